@@ -1,0 +1,79 @@
+#pragma once
+
+// The one record of model variables that every example shares. Many members
+// change meaning from example to example; a start routine sets what its
+// example needs and leaves the rest as the previous example left it.
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/checked_array.h"
+#include "platform/checked.h"
+
+namespace vantelo {
+
+using StateArray = CheckedArray<Real, 22>;  // indices 0..21; the engine uses 1..20
+using ChuteArray = CheckedArray<Real, 66>;  // indices 0..65
+
+struct Dadeza {
+  // State vector, its derivative and the Runge-Kutta work arrays.
+  StateArray Y, DY, Y0, K1, K2, K3, K4;
+  // Example 4: the curved chute; the analog example reuses XK, YK.
+  ChuteArray ANGK, XK, YK;
+  CheckedArray<Real, 6> PA;  // analog example only
+
+  // Time and step.
+  Real H, T, TT, TPlot;
+
+  // Named mirror of the state vector.
+  Real X1, Y1, X2, Y2, X3, Y3;
+  Real VX1, VY1, VX2, VY2, VX3, VY3;
+  Real Fi1, Fi2, Fi3, Fi4, W1, W2, W3, W4;
+
+  // Inertia.
+  Real M1, M2, M3, J1, J2, J3, J4;
+
+  // Forces and moments.
+  Real FX1, FY1, FX2, FY2, FX3, FY3;
+  Real MOM1, MOM2, MOM3, MOM4;
+  Real F, FP;
+  Real FXA, FYA, FXB, FYB;
+  Real FDXA, FDYA, FDXB, FDYB;
+
+  // Speeds and geometry.
+  Real V1, V2, V3;
+  Real RX, RY, R12, ALF, LH;
+  Real XA, YA, XB, YB, VXA, VYA, VXB, VYB;
+  Real RK, RB;
+
+  // Example parameters.
+  Real C, KD, KF, F0, MOMC, V0;
+  Real SpeedFactor;
+
+  // Drawing scales, drawn positions and arrow tips.
+  Real SC, SF, SV;
+  Real X1S, Y1S, X2S, Y2S, X3S, Y3S;
+  Real X1SO, Y1SO, X2SO, Y2SO, X3SO, Y3SO;
+  Real XF1, YF1, XF2, YF2, XF3, YF3;
+  Real XV1, YV1, XV2, YV2, XV3, YV3;
+
+  // Control.
+  std::int16_t ExampleNo = 0;
+  std::int16_t K = 0, KOld = 0;
+  std::int16_t IR = 0;
+  std::int16_t TickCount = 0;
+  std::int16_t TRAJ = 0;
+  std::int32_t I = 0;
+
+  // Work strings of the catalogue and the slider.
+  QString DescriptionText, V0Text;
+
+  // Constants, set when the window loads.
+  Real PI, GAM, CL, RH, QE, QA, KC, KE2, ME, MP;
+};
+
+// Copies Y(1..20) into the named positions, angles, velocities and angular
+// velocities.
+void CopyStateToNamed(Dadeza& m);
+
+}  // namespace vantelo

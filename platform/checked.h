@@ -1,0 +1,84 @@
+#pragma once
+
+// Checked floating-point arithmetic. Every operation on a Real tests its result:
+// a NaN is an invalid operation, an infinity an overflow, and a division by zero
+// is caught before it happens. The fault is raised as an exception, so the
+// statement that caused it stores nothing and the routine is abandoned there.
+// Underflow and inexact results are not faults. The checks look at values, not
+// at the FPU status flags, so they hold whatever order the compiler picks.
+
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <limits>
+
+#include "errors.h"
+
+namespace vantelo {
+
+[[noreturn]] void RaiseFloatFault(FloatFaultKind kind);
+
+inline double CheckFinite(double value) {
+  if (std::isfinite(value)) [[likely]] {
+    return value;
+  }
+  RaiseFloatFault(std::isnan(value) ? FloatFaultKind::InvalidOperation : FloatFaultKind::Overflow);
+}
+
+class Real {
+ public:
+  constexpr Real() = default;
+  constexpr Real(double value) : v_(value) {}  // NOLINT: plain numbers mix freely with Reals
+
+  constexpr double value() const { return v_; }
+
+  friend Real operator+(Real a, Real b) { return Real(CheckFinite(a.v_ + b.v_)); }
+  friend Real operator-(Real a, Real b) { return Real(CheckFinite(a.v_ - b.v_)); }
+  friend Real operator*(Real a, Real b) { return Real(CheckFinite(a.v_ * b.v_)); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v_ == 0.0) [[unlikely]] {
+      RaiseFloatFault(a.v_ == 0.0 ? FloatFaultKind::InvalidOperation
+                                  : FloatFaultKind::DivisionByZero);
+    }
+    return Real(CheckFinite(a.v_ / b.v_));
+  }
+  friend constexpr Real operator-(Real a) { return Real(-a.v_); }
+
+  Real& operator+=(Real b) { return *this = *this + b; }
+  Real& operator-=(Real b) { return *this = *this - b; }
+  Real& operator*=(Real b) { return *this = *this * b; }
+  Real& operator/=(Real b) { return *this = *this / b; }
+
+  friend constexpr bool operator==(Real a, Real b) { return a.v_ == b.v_; }
+  friend constexpr std::partial_ordering operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
+
+ private:
+  double v_ = 0.0;
+};
+
+inline Real Sin(Real x) { return CheckFinite(std::sin(x.value())); }
+inline Real Cos(Real x) { return CheckFinite(std::cos(x.value())); }
+inline Real Atn(Real x) { return CheckFinite(std::atan(x.value())); }
+inline Real Abs(Real x) { return std::fabs(x.value()); }
+// The square root of a negative number is an invalid operation.
+inline Real Sqr(Real x) { return CheckFinite(std::sqrt(x.value())); }
+// -1, 0 or +1.
+inline Real Sgn(Real x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
+inline Real Pow(Real base, Real exponent) {
+  return CheckFinite(std::pow(base.value(), exponent.value()));
+}
+// Truncation toward zero.
+inline Real Fix(Real x) { return std::trunc(x.value()); }
+
+// Rounds to the nearest whole number, halves to the even neighbour, and
+// refuses values outside the 32-bit range.
+std::int32_t CLng(Real x);
+
+// The 16-bit integers of the model: assignments and increments are checked.
+std::int16_t CInt16(long value);
+inline void Increment(std::int16_t& counter) { counter = CInt16(long{counter} + 1); }
+
+// Drawing coordinates are single precision; a value beyond its range overflows.
+float ToSingle(Real x);
+
+}  // namespace vantelo

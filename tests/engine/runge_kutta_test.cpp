@@ -1,0 +1,73 @@
+#include "engine/runge_kutta.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/headless_controls.h"
+
+namespace vantelo {
+namespace {
+
+// A record with unit masses and a state in uniform motion.
+Dadeza MovingRecord() {
+  Dadeza m;
+  m.M1 = m.M2 = m.M3 = 1;
+  m.J1 = m.J2 = m.J3 = m.J4 = 1;
+  m.ExampleNo = 0;
+  m.H = 0.01;
+  for (int i = 1; i <= 10; ++i) {
+    m.Y(i) = i;
+    m.Y(i + 10) = 0.5 * i - 2;
+  }
+  return m;
+}
+
+TEST(RungeKutta, ZeroForcesGiveUniformMotion) {
+  HeadlessControls c;
+  Dadeza m = MovingRecord();
+  for (int step = 0; step < 100; ++step) {
+    RungeKuttaStep(m, c.ui);
+  }
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_NEAR(m.Y(i).value(), i + 100 * 0.01 * (0.5 * i - 2), 1e-12) << i;
+    EXPECT_EQ(m.Y(i + 10).value(), 0.5 * i - 2) << i;
+  }
+  EXPECT_NEAR(m.T.value(), 1.0, 1e-12);
+  EXPECT_NEAR(m.TPlot.value(), 1.0, 1e-12);
+  EXPECT_EQ(m.X2.value(), m.Y(3).value());
+  EXPECT_EQ(m.W4.value(), m.Y(20).value());
+  EXPECT_DOUBLE_EQ(m.V1.value(), std::hypot(m.VX1.value(), m.VY1.value()));
+  EXPECT_EQ(m.Y(0).value(), 0.0);
+  EXPECT_EQ(m.Y(21).value(), 0.0);
+}
+
+TEST(RungeKutta, ZeroInertiaFaultsBeforeTheStateChanges) {
+  for (Real Dadeza::*inertia : {&Dadeza::M1, &Dadeza::M2, &Dadeza::M3, &Dadeza::J1, &Dadeza::J2,
+                                &Dadeza::J3, &Dadeza::J4}) {
+    HeadlessControls c;
+    Dadeza m = MovingRecord();
+    m.*inertia = 0;
+    const Dadeza before = m;
+    EXPECT_THROW(RungeKuttaStep(m, c.ui), FloatFault);
+    for (int i = 0; i <= 21; ++i) {
+      EXPECT_EQ(m.Y(i).value(), before.Y(i).value()) << i;
+    }
+    EXPECT_EQ(m.T.value(), before.T.value());
+    EXPECT_EQ(m.TPlot.value(), before.TPlot.value());
+  }
+}
+
+TEST(Arrays, BoundsAreChecked) {
+  Dadeza m;
+  m.Y(21) = 3;
+  EXPECT_EQ(m.Y(21).value(), 3);
+  EXPECT_THROW(m.Y(22), SubscriptOutOfRange);
+  EXPECT_THROW(m.DY(-1), SubscriptOutOfRange);
+  m.ANGK(65) = 1;
+  EXPECT_THROW(m.XK(66), SubscriptOutOfRange);
+  EXPECT_THROW(m.PA(6), SubscriptOutOfRange);
+}
+
+}  // namespace
+}  // namespace vantelo
