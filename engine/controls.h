@@ -8,11 +8,11 @@ namespace vantelo {
 // the names the window gives them. The owner (the window, the headless runner,
 // a test) keeps the objects alive for as long as the model runs.
 struct Controls {
-  TextBox& Text2;  // description, and the truck's decision log
-  TextBox& Text3;  // number of the example
-  TextBox& Text4;  // "Alfa0"
-  TextBox& Text5;  // "T="
-  TextBox& Text6;  // "L="
+  TextBox& Text2;   // description, and the truck's decision log
+  TextBox& Text3;   // number of the example
+  TextBox& Text4;   // "Alfa0"
+  TextBox& Text5;   // "T="
+  TextBox& Text6;   // "L="
   TextBox& Label4;  // caption showing the current V0
   ListBox& List1;
   Slider& Slider1;

@@ -12,7 +12,7 @@ namespace vantelo {
 struct HeadlessControls {
   HeadlessControls() : HeadlessControls(recorded1, recorded2, recorded3) {}
   HeadlessControls(Surface& picture1, Surface& picture2, Surface& picture3)
-      : ui{Text2,  Text3,  Text4,    Text5,    Text6,    Label4,   List1,
+      : ui{Text2,   Text3,  Text4,    Text5,    Text6,    Label4,   List1,
            Slider1, Timer2, picture1, picture2, picture3, Messages, Sleeper} {}
 
   MemoryTextBox Text2{QStringLiteral("Text2")};

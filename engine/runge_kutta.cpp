@@ -12,20 +12,20 @@ void RungeKuttaStep(Dadeza& m, Controls& ui) {
 
   EvaluateForces(m);
   for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K1(m.IR) = m.H * m.DY(m.IR);          // k1 = h f(t, y)
+    m.K1(m.IR) = m.H * m.DY(m.IR);            // k1 = h f(t, y)
     m.Y(m.IR) = m.K1(m.IR) / 2 + m.Y0(m.IR);  // y = y0 + k1/2
   }
 
   m.TT = m.H / 2 + m.T;
   EvaluateForces(m);
   for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K2(m.IR) = m.H * m.DY(m.IR);          // k2 = h f(t + h/2, y0 + k1/2)
+    m.K2(m.IR) = m.H * m.DY(m.IR);            // k2 = h f(t + h/2, y0 + k1/2)
     m.Y(m.IR) = m.K2(m.IR) / 2 + m.Y0(m.IR);  // y = y0 + k2/2
   }
 
   EvaluateForces(m);
   for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K3(m.IR) = m.H * m.DY(m.IR);      // k3 = h f(t + h/2, y0 + k2/2)
+    m.K3(m.IR) = m.H * m.DY(m.IR);        // k3 = h f(t + h/2, y0 + k2/2)
     m.Y(m.IR) = m.Y0(m.IR) + m.K3(m.IR);  // y = y0 + k3
   }
 

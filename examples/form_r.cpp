@@ -66,7 +66,9 @@ void FormR::Command3_Click() {
   }
 }
 
-void FormR::Command4_Click() { ui_.Timer2.SetEnabled(false); }
+void FormR::Command4_Click() {
+  ui_.Timer2.SetEnabled(false);
+}
 
 void FormR::Command5_Click() {
   ui_.Picture1.SetSize(2, 2);
@@ -75,9 +77,13 @@ void FormR::Command5_Click() {
   ui_.Timer2.SetEnabled(false);
 }
 
-void FormR::Command6_Click() { ui_.Timer2.SetEnabled(true); }
+void FormR::Command6_Click() {
+  ui_.Timer2.SetEnabled(true);
+}
 
-void FormR::Command7_Click() { Step(); }
+void FormR::Command7_Click() {
+  Step();
+}
 
 void FormR::List1_Click() {
   m_.ExampleNo = CInt16(ui_.List1.ListIndex());
@@ -109,7 +115,9 @@ void FormR::Timer2_Timer() {
   RungeKuttaStepGuarded();
 }
 
-void FormR::Step() { RungeKuttaStepGuarded(); }
+void FormR::Step() {
+  RungeKuttaStepGuarded();
+}
 
 void FormR::RungeKuttaStepGuarded() {
   const Real plotTime = m_.TPlot;

@@ -2,7 +2,9 @@
 
 namespace vantelo {
 
-void RaiseFloatFault(FloatFaultKind kind) { throw FloatFault(kind); }
+void RaiseFloatFault(FloatFaultKind kind) {
+  throw FloatFault(kind);
+}
 
 std::int32_t CLng(Real x) {
   const double rounded = std::nearbyint(x.value());  // the default mode rounds halves to even

@@ -56,19 +56,33 @@ class Real {
   double v_ = 0.0;
 };
 
-inline Real Sin(Real x) { return CheckFinite(std::sin(x.value())); }
-inline Real Cos(Real x) { return CheckFinite(std::cos(x.value())); }
-inline Real Atn(Real x) { return CheckFinite(std::atan(x.value())); }
-inline Real Abs(Real x) { return std::fabs(x.value()); }
+inline Real Sin(Real x) {
+  return CheckFinite(std::sin(x.value()));
+}
+inline Real Cos(Real x) {
+  return CheckFinite(std::cos(x.value()));
+}
+inline Real Atn(Real x) {
+  return CheckFinite(std::atan(x.value()));
+}
+inline Real Abs(Real x) {
+  return std::fabs(x.value());
+}
 // The square root of a negative number is an invalid operation.
-inline Real Sqr(Real x) { return CheckFinite(std::sqrt(x.value())); }
+inline Real Sqr(Real x) {
+  return CheckFinite(std::sqrt(x.value()));
+}
 // -1, 0 or +1.
-inline Real Sgn(Real x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
+inline Real Sgn(Real x) {
+  return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
+}
 inline Real Pow(Real base, Real exponent) {
   return CheckFinite(std::pow(base.value(), exponent.value()));
 }
 // Truncation toward zero.
-inline Real Fix(Real x) { return std::trunc(x.value()); }
+inline Real Fix(Real x) {
+  return std::trunc(x.value());
+}
 
 // Rounds to the nearest whole number, halves to the even neighbour, and
 // refuses values outside the 32-bit range.
@@ -76,7 +90,9 @@ std::int32_t CLng(Real x);
 
 // The 16-bit integers of the model: assignments and increments are checked.
 std::int16_t CInt16(long value);
-inline void Increment(std::int16_t& counter) { counter = CInt16(long{counter} + 1); }
+inline void Increment(std::int16_t& counter) {
+  counter = CInt16(long{counter} + 1);
+}
 
 // Drawing coordinates are single precision; a value beyond its range overflows.
 float ToSingle(Real x);

@@ -16,9 +16,15 @@ constexpr Colour RGB(int red, int green, int blue) {
   return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
          static_cast<Colour>(blue) << 16;
 }
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // The background of every drawing surface, and the colour that erases.
 inline constexpr Colour EraseColour = RGB(250, 250, 250);

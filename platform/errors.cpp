@@ -20,8 +20,8 @@ const char* FaultName(FloatFaultKind kind) {
 FloatFault::FloatFault(FloatFaultKind kind) : RuntimeError(FaultName(kind)), kind_(kind) {}
 
 SubscriptOutOfRange::SubscriptOutOfRange(long index, long lower, long upper)
-    : RuntimeError("subscript " + std::to_string(index) + " out of range " +
-                   std::to_string(lower) + ".." + std::to_string(upper)) {}
+    : RuntimeError("subscript " + std::to_string(index) + " out of range " + std::to_string(lower) +
+                   ".." + std::to_string(upper)) {}
 
 IntegerOverflow::IntegerOverflow() : RuntimeError("integer overflow") {}
 

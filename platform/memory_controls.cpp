@@ -5,7 +5,9 @@
 namespace vantelo {
 namespace {
 
-QString Num(float v) { return QString::number(v, 'g', 9); }
+QString Num(float v) {
+  return QString::number(v, 'g', 9);
+}
 
 QString Hex(Colour c) {
   return QStringLiteral("#%1%2%3")
@@ -40,11 +42,13 @@ void RecordingSurface::Scale(float x1, float y1, float x2, float y2) {
   calls_ << QStringLiteral("scale %1 %2 %3 %4").arg(Num(x1), Num(y1), Num(x2), Num(y2));
 }
 
-void RecordingSurface::Clear() { calls_ << QStringLiteral("clear"); }
+void RecordingSurface::Clear() {
+  calls_ << QStringLiteral("clear");
+}
 
 void RecordingSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
-  calls_ << QStringLiteral("line %1 %2 %3 %4 %5")
-                .arg(Num(x1), Num(y1), Num(x2), Num(y2), Hex(colour));
+  calls_
+      << QStringLiteral("line %1 %2 %3 %4 %5").arg(Num(x1), Num(y1), Num(x2), Num(y2), Hex(colour));
 }
 
 void RecordingSurface::Circle(float x, float y, float radius, Colour colour) {
@@ -65,8 +69,12 @@ void RecordingSurface::SetCurrentPosition(float x, float y) {
   calls_ << QStringLiteral("at %1 %2").arg(Num(x), Num(y));
 }
 
-void RecordingSurface::Print(const QString& text) { calls_ << QStringLiteral("print ") + text; }
+void RecordingSurface::Print(const QString& text) {
+  calls_ << QStringLiteral("print ") + text;
+}
 
-void ThreadPause::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void ThreadPause::Sleep(int milliseconds) {
+  QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 }  // namespace vantelo

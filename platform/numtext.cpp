@@ -23,7 +23,9 @@ QString NumToText(double value) {
   return text;
 }
 
-QString IntToText(long long value) { return QString::number(value); }
+QString IntToText(long long value) {
+  return QString::number(value);
+}
 
 double TextToDouble(const QString& text) {
   QLocale locale;
@@ -36,6 +38,8 @@ double TextToDouble(const QString& text) {
   return value;
 }
 
-std::int32_t TextToLong(const QString& text) { return CLng(TextToDouble(text)); }
+std::int32_t TextToLong(const QString& text) {
+  return CLng(TextToDouble(text));
+}
 
 }  // namespace vantelo

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth x11-utils x11-apps fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace vantelo {
+
+// The description window: what the program does and how to run an example.
+class Form1 : public QWidget {
+ public:
+  Form1();
+
+  QString HelpText;
+
+ private:
+  void Form_Load();
+
+  QPlainTextEdit* Text1;
+  QLabel* Label1;
+};
+
+}  // namespace vantelo

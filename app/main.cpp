@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/form_r_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale::system());
+
+  // Qt's own texts (the OK button) in the user's language, from Qt's
+  // translations when they are installed.
+  QTranslator qtTranslator;
+  if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTranslator);
+  }
+
+  vantelo::FormRWindow window;
+  window.show();
+  return QApplication::exec();
+}
