@@ -92,6 +92,7 @@ void FormRWindow::CreateControls() {
   Command6 = Button(this, "Command6", QStringLiteral("продолжить"), 696, 280, 89, 17);
   Command7 = Button(this, "Command7", QStringLiteral("сделать 1 шаг "), 696, 304, 89, 17);
   List1 = Place(new QListWidget(this), "List1", 688, 168, 113, 56);
+  List1->viewport()->installEventFilter(this);
   Text3 = Box(this, "Text3", 760, 152, 25, 19);
   Text4 = Box(this, "Text4", 744, 504, 55, 19);
   Text5 = Box(this, "Text5", 696, 528, 103, 19);
@@ -142,8 +143,15 @@ void FormRWindow::Connect() {
   connect(Command7, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command7_Click(); }); });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-  connect(List1, &QListWidget::itemClicked, this,
+  // A selection by mouse or keyboard is a click on the list, and so is a
+  // click on the entry that is already selected.
+  connect(List1, &QListWidget::currentRowChanged, this,
           [this] { Run([this] { form_->List1_Click(); }); });
+  connect(List1, &QListWidget::itemClicked, this, [this] {
+    if (List1->currentRow() == rowBeforePress_) {
+      Run([this] { form_->List1_Click(); });
+    }
+  });
   connect(Slider1, &QSlider::valueChanged, this,
           [this] { Run([this] { form_->Slider1_Change(); }); });
   connect(Timer2, &QTimer::timeout, this, [this] {
@@ -184,6 +192,9 @@ void FormRWindow::Image1_Click() {
 }
 
 bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    rowBeforePress_ = List1->currentRow();
+  }
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
     Image1_Click();
     return true;

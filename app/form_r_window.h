@@ -78,6 +78,7 @@ class FormRWindow : public QWidget {
 
   // Raised while a modal box of the model is open: no example step runs then.
   int busy_ = 0;
+  int rowBeforePress_ = -1;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;
   std::unique_ptr<PlainTextBox> text2_;
