@@ -49,7 +49,11 @@ std::optional<std::pair<QPointF, QPointF>> ClipLine(QPointF a, QPointF b, const 
 
 ImageSurface::ImageSurface() : image_(2, 2, QImage::Format_RGB32) {
   image_.fill(ToQColor(EraseColour));
-  font_.setPixelSize(11);
+  // The controls' face and size: small enough that the widest label of the
+  // schemes, "100" at the right edge of the truck's field, is not cut.
+  font_.setFamily(QStringLiteral("DejaVu Sans"));
+  font_.setStyleHint(QFont::SansSerif);
+  font_.setPixelSize(10);
 }
 
 ImageSurface::~ImageSurface() {

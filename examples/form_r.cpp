@@ -1,7 +1,9 @@
 #include "examples/form_r.h"
 
 #include "engine/runge_kutta.h"
+#include "examples/analog.h"
 #include "examples/catalogue.h"
+#include "examples/truck.h"
 #include "platform/numtext.h"
 
 namespace vantelo {
@@ -107,6 +109,10 @@ void FormR::Slider1_Change() {
 }
 
 void FormR::Timer2_Timer() {
+  if (SelfStepping()) {
+    SelfStepGuarded();
+    return;
+  }
   Increment(m_.TickCount);
   if (m_.TickCount > 9) {
     m_.TickCount = 0;
@@ -116,7 +122,30 @@ void FormR::Timer2_Timer() {
 }
 
 void FormR::Step() {
-  RungeKuttaStepGuarded();
+  if (SelfStepping()) {
+    SelfStepGuarded();
+  } else {
+    RungeKuttaStepGuarded();
+  }
+}
+
+bool FormR::SelfStepping() const {
+  return m_.ExampleNo == 5 || m_.ExampleNo == 6;
+}
+
+void FormR::SelfStepGuarded() {
+  // The analog and truck examples keep their own state (water volumes in Y0,
+  // the truck in the form's fields): a failed step is left as it stopped and
+  // only the run is halted.
+  try {
+    if (m_.ExampleNo == 5) {
+      StepAnalog(m_, fields_, ui_);
+    } else {
+      StepTruck(m_, fields_, ui_);
+    }
+  } catch (const RuntimeError&) {
+    ReportStepFault();
+  }
 }
 
 void FormR::RungeKuttaStepGuarded() {

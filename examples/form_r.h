@@ -37,6 +37,9 @@ class FormR {
   // inside the step stops the run and is reported; the program goes on.
   void Step();
   void RungeKuttaStepGuarded();
+  // Examples 5 and 6 advance themselves instead of through the Runge-Kutta step.
+  bool SelfStepping() const;
+  void SelfStepGuarded();
   void ReportStepFault();
 
   Controls& ui_;
