@@ -44,7 +44,12 @@ TEST(Checked, IntegerConversionsRoundHalfToEvenAndRejectOverflow) {
   struct Case {
     double in;
     std::int32_t out;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.4999, 0}, {-0.5, 0}, {2147483647.4, 2147483647},
+  } cases[] = {{2.5, 2},
+               {3.5, 4},
+               {-2.5, -2},
+               {0.4999, 0},
+               {-0.5, 0},
+               {2147483647.4, 2147483647},
                {-2147483648.0, -2147483647 - 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(CLng(c.in), c.out) << c.in;

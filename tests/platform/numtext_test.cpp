@@ -23,10 +23,18 @@ TEST_P(NumText, GeneralNumberForm) {
     double value;
     const char* text;
   } cases[] = {
-      {0.1, "0.1"},   {-0.0, "0"},           {0.0, "0"},
-      {45, "45"},     {-2, "-2"},            {1.0 / 3.0, "0.333333333333333"},
-      {1e20, "1E+20"}, {1.974e30, "1.974E+30"}, {123456789012345.0, "123456789012345"},
-      {1e-5, "1E-05"}, {0.0001, "0.0001"},    {0.01, "0.01"},
+      {0.1, "0.1"},
+      {-0.0, "0"},
+      {0.0, "0"},
+      {45, "45"},
+      {-2, "-2"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {1e20, "1E+20"},
+      {1.974e30, "1.974E+30"},
+      {123456789012345.0, "123456789012345"},
+      {1e-5, "1E-05"},
+      {0.0001, "0.0001"},
+      {0.01, "0.01"},
       {2.0 / 3.0 * 2, "1.33333333333333"},
   };
   for (const Case& c : cases) {
@@ -43,7 +51,7 @@ TEST_P(NumText, ParsesTheLocalesNumbersAndRejectsTheRest) {
   }
   // The other locale's decimal separator is not a number here.
   const QString foreign = QLocale().decimalPoint() == QStringLiteral(".") ? QStringLiteral("0,1")
-                                                                         : QStringLiteral("0.1");
+                                                                          : QStringLiteral("0.1");
   EXPECT_THROW(TextToDouble(foreign), TypeMismatch);
 }
 
@@ -55,8 +63,7 @@ TEST_P(NumText, LongConversionRoundsHalfToEven) {
   EXPECT_THROW(TextToLong(QStringLiteral("x")), TypeMismatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, NumText,
-                         ::testing::Values(QLocale::English, QLocale::Russian));
+INSTANTIATE_TEST_SUITE_P(Locales, NumText, ::testing::Values(QLocale::English, QLocale::Russian));
 
 }  // namespace
 }  // namespace vantelo
