@@ -157,8 +157,8 @@ bool clsCrypto::EncryptMessageData() {
   std::int32_t bufferLength = 0;
   QByteArray work;
   Guard([&] { n = Length(InBuffer_); });
-  // Asks the size the ciphertext needs; if the answer does not come, the
-  // encryption below finds the buffer too small and reports it.
+  // Asks the size the ciphertext needs. The answer is not checked: the
+  // encryption below checks the room it is given and reports when it is short.
   Call([&] { return api_.CryptEncrypt(SessionKey_, 0, true, 0, nullptr, &n, 0); });
   Guard([&] { bufferLength = Doubled(n); });
   Guard([&] { n = Length(InBuffer_); });
