@@ -1,0 +1,306 @@
+// vantelo-book: prepares the book file that ships beside the viewer.
+//
+//   vantelo-book seal INPUT.rtf OUTPUT [--password TEXT]
+//   vantelo-book open INPUT OUTPUT.rtf [--password TEXT]
+//
+// "seal" encrypts an RTF document into a book file, "open" gives the document
+// back. The password defaults to the one the viewer opens its book with. The
+// crypto class's message boxes are printed to stderr, one line each, followed
+// by one line that says what went wrong. The output is written whole or not at
+// all, and never over the input.
+//
+// Exit codes: 0 done, 1 the crypto service failed, 2 bad command line, 3 a
+// file cannot be read or written, 4 wrong password (or a damaged file),
+// 5 a damaged file.
+
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+#include <span>
+
+#include "book/cls_crypto.h"
+#include "platform/codepage.h"
+#include "platform/controls.h"
+
+namespace vantelo {
+namespace {
+
+// The password of the viewer's book.
+const QString kDefaultPassword = QStringLiteral("k.358");
+// The smallest sealed message: the check value of an empty text, padded.
+constexpr qsizetype kSmallestSealed = 24;
+
+enum Exit {
+  kDone = 0,
+  kCryptoFailed = 1,
+  kUsage = 2,
+  kFileError = 3,
+  kWrongPassword = 4,
+  kDamaged = 5,
+};
+
+void PrintLine(const QString& line) {
+  QString text = line;
+  text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void Error(const QString& message) {
+  PrintLine(QStringLiteral("vantelo-book: ") + message);
+}
+
+// The crypto class's message boxes as lines on stderr. The caption of the last
+// one tells a failed platform call ("KL Crypto") from a failed check.
+class StderrMessageBox : public MessageBox {
+ public:
+  void Show(const QString& text, const QString& title) override {
+    lastTitle_ = title;
+    PrintLine(title + QStringLiteral(": ") + text);
+  }
+  const QString& LastTitle() const { return lastTitle_; }
+
+ private:
+  QString lastTitle_;
+};
+
+struct Arguments {
+  QStringList files;
+  QString password = kDefaultPassword;
+};
+
+std::optional<QByteArray> ReadWhole(const QString& path) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    Error(QStringLiteral("cannot read %1: not a regular file").arg(path));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return std::nullopt;
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    Error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Whole or not at all: a failed write leaves an existing file as it was.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}
+
+// The same file also under another name: a link, a relative path, a hard link.
+bool SameFile(const QString& a, const QString& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+struct Opening {
+  Exit status;
+  QByteArray text;
+};
+
+Opening OpenSealed(const QByteArray& sealed, const QString& password) {
+  StderrMessageBox box;
+  clsCrypto crypto(box);
+  crypto.SetPassword(password);
+  crypto.SetInBuffer(sealed);
+  if (!crypto.GeneratePasswordKey()) {
+    return {kCryptoFailed, {}};
+  }
+  if (!crypto.DecryptFileData()) {
+    if (box.LastTitle() != QStringLiteral("KL Crypto")) {
+      return {kDamaged, {}};
+    }
+    // Most wrong passwords end here, on the padding of the last block.
+    const bool decryption = crypto.ErrorMsg().endsWith(QStringLiteral(" during CryptDecrypt!"));
+    return {decryption ? kWrongPassword : kCryptoFailed, {}};
+  }
+  crypto.DestroySessionKey();
+  return {kDone, crypto.OutBuffer()};
+}
+
+int Seal(const Arguments& args) {
+  const QString& input = args.files[0];
+  const QString& output = args.files[1];
+  if (SameFile(input, output)) {
+    Error(QStringLiteral("%1 is the input file; it is not overwritten").arg(output));
+    return kFileError;
+  }
+  const auto text = ReadWhole(input);
+  if (!text) {
+    return kFileError;
+  }
+  StderrMessageBox box;
+  clsCrypto crypto(box);
+  crypto.SetPassword(args.password);
+  crypto.SetInBuffer(*text);
+  if (!crypto.GeneratePasswordKey() || !crypto.HashFile() || !crypto.EncryptFileData()) {
+    Error(QStringLiteral("cannot seal %1: the crypto service failed").arg(input));
+    return kCryptoFailed;
+  }
+  const QByteArray sealed = crypto.OutBuffer();
+  crypto.DestroySessionKey();
+  // A book file that would not open again is worse than none.
+  if (const Opening check = OpenSealed(sealed, args.password);
+      check.status != kDone || check.text != *text) {
+    Error(QStringLiteral("cannot seal %1: the sealed file does not open again; nothing written")
+              .arg(input));
+    return kCryptoFailed;
+  }
+  return WriteWhole(output, sealed) ? kDone : kFileError;
+}
+
+int Open(const Arguments& args) {
+  const QString& input = args.files[0];
+  const QString& output = args.files[1];
+  if (SameFile(input, output)) {
+    Error(QStringLiteral("%1 is the input file; it is not overwritten").arg(output));
+    return kFileError;
+  }
+  const auto sealed = ReadWhole(input);
+  if (!sealed) {
+    return kFileError;
+  }
+  if (sealed->size() < kSmallestSealed || sealed->size() % 8 != 0) {
+    Error(QStringLiteral("%1 is damaged or not a book file: %2 bytes is not a whole number of "
+                         "8-byte blocks of at least %3 bytes")
+              .arg(input)
+              .arg(sealed->size())
+              .arg(kSmallestSealed));
+    return kDamaged;
+  }
+  const Opening opening = OpenSealed(*sealed, args.password);
+  switch (opening.status) {
+    case kDone:
+      return WriteWhole(output, opening.text) ? kDone : kFileError;
+    case kWrongPassword:
+      Error(QStringLiteral("cannot open %1: wrong password, or the file is damaged").arg(input));
+      break;
+    case kDamaged:
+      Error(QStringLiteral("cannot open %1: the file is damaged (its text does not match its "
+                           "check value), or the password is wrong")
+                .arg(input));
+      break;
+    default:
+      Error(QStringLiteral("cannot open %1: the crypto service failed").arg(input));
+      break;
+  }
+  return opening.status;
+}
+
+struct Command {
+  const char* name;
+  const char* usage;
+  qsizetype files;
+  int (*run)(const Arguments&);
+};
+
+const Command kCommands[] = {
+    {"seal", "seal INPUT.rtf OUTPUT [--password TEXT]", 2, Seal},
+    {"open", "open INPUT OUTPUT.rtf [--password TEXT]", 2, Open},
+};
+
+void PrintUsage(std::FILE* to) {
+  const char* lead = "usage:";
+  for (const Command& c : kCommands) {
+    std::fprintf(to, "%s vantelo-book %s\n", lead, c.usage);
+    lead = "      ";
+  }
+  std::fprintf(to,
+               "Seals an RTF document into the viewer's book file, or opens a book file.\n"
+               "Without --password, the viewer's own book password is used.\n");
+}
+
+int UsageError(const QString& message) {
+  Error(message);
+  PrintUsage(stderr);
+  return kUsage;
+}
+
+int Run(std::span<char*> argv) {
+  QStringList words;
+  for (char* arg : argv.subspan(1)) {
+    words << QString::fromLocal8Bit(arg);
+  }
+  const auto isHelp = [](const QString& word) {
+    return word == QStringLiteral("--help") || word == QStringLiteral("-h");
+  };
+  if (words.isEmpty()) {
+    return UsageError(QStringLiteral("no command given"));
+  }
+  if (isHelp(words.first())) {
+    PrintUsage(stdout);
+    return kDone;
+  }
+  const QString name = words.takeFirst();
+  const Command* command = nullptr;
+  for (const Command& c : kCommands) {
+    if (name == QLatin1String(c.name)) {
+      command = &c;
+    }
+  }
+  if (command == nullptr) {
+    return UsageError(QStringLiteral("unknown command '%1'").arg(name));
+  }
+
+  Arguments args;
+  bool options = true;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString& word = words[i];
+    if (options && isHelp(word)) {
+      PrintUsage(stdout);
+      return kDone;
+    } else if (options && word == QStringLiteral("--")) {
+      options = false;
+    } else if (options && word == QStringLiteral("--password")) {
+      if (i + 1 == words.size()) {
+        return UsageError(QStringLiteral("--password needs a value"));
+      }
+      args.password = words[++i];
+    } else if (options && word.startsWith(QStringLiteral("--password="))) {
+      args.password = word.mid(QStringLiteral("--password=").size());
+    } else if (options && word.startsWith(QLatin1Char('-')) && word.size() > 1) {
+      return UsageError(QStringLiteral("unknown option '%1'").arg(word));
+    } else {
+      args.files << word;
+    }
+  }
+  if (args.files.size() != command->files) {
+    return UsageError(QStringLiteral("'%1' takes %2 file names, not %3")
+                          .arg(name)
+                          .arg(command->files)
+                          .arg(args.files.size()));
+  }
+  // The key comes from the password's code page 1251 bytes; a character the
+  // code page lacks would silently become '?'.
+  if (!FitsCp1251(args.password)) {
+    return UsageError(QStringLiteral("the password has characters outside code page 1251"));
+  }
+  return command->run(args);
+}
+
+}  // namespace
+}  // namespace vantelo
+
+int main(int argc, char** argv) {
+  return vantelo::Run(std::span<char*>(argv, static_cast<std::size_t>(argc)));
+}
