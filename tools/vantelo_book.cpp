@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 
+#include "book/book_loader.h"
 #include "book/cls_crypto.h"
 #include "platform/codepage.h"
 #include "platform/controls.h"
@@ -32,8 +33,6 @@
 namespace vantelo {
 namespace {
 
-// The password of the viewer's book.
-const QString kDefaultPassword = QStringLiteral("k.358");
 // The smallest sealed message: the check value of an empty text, padded.
 constexpr qsizetype kSmallestSealed = 24;
 
@@ -72,7 +71,7 @@ class StderrMessageBox : public MessageBox {
 
 struct Arguments {
   QStringList files;
-  QString password = kDefaultPassword;
+  QString password = kBookPassword;
 };
 
 std::optional<QByteArray> ReadWhole(const QString& path) {

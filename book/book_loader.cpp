@@ -1,0 +1,49 @@
+#include "book/book_loader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "book/cls_crypto.h"
+
+namespace vantelo {
+namespace {
+
+void ReportUnreadable(MessageBox& messages, const QString& path, const QString& reason) {
+  messages.Show(QStringLiteral("Не удалось прочитать файл книги\n%1\n%2").arg(path, reason),
+                QStringLiteral("Vantelo"));
+}
+
+}  // namespace
+
+void LoadBook(BookFields& fields, MessageBox& messages) {
+  QFile file(fields.BookPath);
+  if (!QFileInfo(file).isFile()) {
+    ReportUnreadable(messages, fields.BookPath, QStringLiteral("Файл не найден."));
+    return;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    ReportUnreadable(messages, fields.BookPath, file.errorString());
+    return;
+  }
+  const qint64 n = file.size();
+  const QByteArray buffer = file.read(n);
+  if (buffer.size() != n) {
+    ReportUnreadable(messages, fields.BookPath, file.errorString());
+    return;
+  }
+  file.close();
+
+  clsCrypto crypto(messages);
+  crypto.SetPassword(fields.BookPassword);
+  crypto.SetInBuffer(buffer);
+  if (!crypto.GeneratePasswordKey()) {
+    return;
+  }
+  if (!crypto.DecryptFileData()) {
+    return;
+  }
+  crypto.DestroySessionKey();
+  fields.BookText = crypto.OutBuffer();
+}
+
+}  // namespace vantelo
