@@ -16,6 +16,7 @@ Dadeza MovingRecord() {
   m.J1 = m.J2 = m.J3 = m.J4 = 1;
   m.ExampleNo = 0;
   m.H = 0.01;
+  m.SC = m.SF = m.SV = 1;
   for (int i = 1; i <= 10; ++i) {
     m.Y(i) = i;
     m.Y(i + 10) = 0.5 * i - 2;
