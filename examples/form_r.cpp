@@ -80,17 +80,26 @@ void FormR::Command3_Click() {
     case 0:
       StartZeno(m_, ui_);
       break;
+    case 1:
+      StartEngine(m_, ui_);
+      break;
     case 2:
       StartMars(m_, ui_);
       break;
     case 3:
       StartProjectile(m_, ui_);
       break;
+    case 4:
+      StartBrachistochrone(m_, ui_);
+      break;
     case 5:  // the analog chains start themselves: StartAnalog
     case 6:  // the truck starts itself: StartTruck
       break;
     case 7:
       StartImpact(m_, ui_);
+      break;
+    case 8:
+      StartCrank(m_, ui_);
       break;
     default:
       ShowNoExample(m_, ui_);

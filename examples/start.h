@@ -10,10 +10,13 @@
 
 namespace vantelo {
 
-void StartZeno(Dadeza& m, Controls& ui);        // example 0
-void StartMars(Dadeza& m, Controls& ui);        // example 2
-void StartProjectile(Dadeza& m, Controls& ui);  // example 3
-void StartImpact(Dadeza& m, Controls& ui);      // example 7
+void StartZeno(Dadeza& m, Controls& ui);             // example 0
+void StartEngine(Dadeza& m, Controls& ui);           // example 1
+void StartMars(Dadeza& m, Controls& ui);             // example 2
+void StartProjectile(Dadeza& m, Controls& ui);       // example 3
+void StartBrachistochrone(Dadeza& m, Controls& ui);  // example 4, draws both chutes
+void StartImpact(Dadeza& m, Controls& ui);           // example 7
+void StartCrank(Dadeza& m, Controls& ui);            // example 8
 
 // The numbers without an example say so in the description box. Number 9
 // first loads the constants of an electron; nothing else changes.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
+#include <cmath>
 #include <map>
 
 #include "platform/numtext.h"
@@ -33,8 +33,8 @@ std::map<QString, int> Figures(const QStringList& calls, bool erased) {
 TEST_F(Animation, NextStepErasesWhatAStepDrew) {
   struct Case {
     int example;
-    int kept;  // trajectory segments per step
-  } cases[] = {{0, 0}, {2, 1}, {3, 1}, {7, 2}};
+    int kept;  // trajectories, the gas force bar and the fixed crank bearing
+  } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 2}};
   for (const Case& k : cases) {
     Start(k.example);
     // Some steps in, past the collision of example 7.
@@ -97,6 +97,60 @@ TEST_F(Animation, ProjectileOnTheGroundKeepsFlying) {
   EXPECT_FALSE(c.Timer2.Enabled());
   EXPECT_EQ(c.Text5.Text(), QStringLiteral("1"));  // the time at the start of the step
   EXPECT_EQ(c.Text6.Text(), NumToText(2500 + m.X2.value()));
+}
+
+// Entering the next chord turns the ball's velocity along it, at the same speed.
+TEST_F(Animation, CurvedChuteTurnsTheBallAtEachNewChord) {
+  Start(4);
+  int turns = 0;
+  while (c.Timer2.Enabled() && m.T.value() < 10) {
+    const int before = m.KOld;
+    form.Timer2_Timer();
+    if (m.KOld != before) {
+      ++turns;
+      EXPECT_EQ(m.KOld, before + 1);
+      EXPECT_EQ(m.K, m.KOld);
+      EXPECT_NEAR(std::atan2(-m.VY3.value(), m.VX3.value()), m.ANGK(m.K).value(), 1e-12);
+      EXPECT_EQ(m.Y(15).value(), m.VX3.value());
+      EXPECT_EQ(m.Y(16).value(), m.VY3.value());
+      EXPECT_NEAR(m.V3.value(), std::hypot(m.Y(15).value(), m.Y(16).value()), 1e-12);
+    }
+  }
+  EXPECT_GE(turns, 20);
+}
+
+// A ball fast enough to cross a whole chord in one step is not turned: it
+// keeps its direction, and is not turned again while it is not on the chord
+// after the last one it was turned onto.
+TEST_F(Animation, CurvedChuteSkippedChordStopsTheTurning) {
+  Start(4);
+  const double angle = m.ANGK(1).value();
+  m.Y(15) = 200 * std::cos(angle);
+  m.Y(16) = -200 * std::sin(angle);
+  form.Command7_Click();
+  EXPECT_EQ(m.K, 3);
+  EXPECT_EQ(m.KOld, 1);
+  EXPECT_NEAR(std::atan2(-m.VY3.value(), m.VX3.value()), angle, 1e-12);
+  for (int i = 0; i < 20; ++i) {
+    form.Command7_Click();
+  }
+  // Gravity along the chords bends the path slowly; no turn snaps it onto one.
+  EXPECT_GT(m.K, 4);
+  EXPECT_EQ(m.KOld, 1);
+  EXPECT_GT(std::atan2(-m.VY3.value(), m.VX3.value()), m.ANGK(m.K).value() + 0.1);
+}
+
+TEST_F(Animation, CrankPinPlaceIsNotKeptAfterTheStep) {
+  Start(8);
+  for (int i = 0; i < 50; ++i) {
+    form.Command7_Click();
+    // The force model put the pin's place into X3, Y3; the state copy after
+    // the step brings back Y(5), Y(6), which nothing integrates.
+    EXPECT_EQ(m.X3.value(), m.Y(5).value());
+    EXPECT_EQ(m.Y3.value(), m.Y(6).value());
+  }
+  EXPECT_NE(m.Y3S.value(), 0) << "the drawn pin moves with the crank angle";
+  EXPECT_NEAR(m.Y3S.value(), std::sin(m.Fi3.value()), 1e-12);
 }
 
 }  // namespace

@@ -111,5 +111,84 @@ TEST_F(Physics, BallsWithoutStiffnessPassThroughEachOther) {
   EXPECT_EQ(m.VY2.value(), 10);
 }
 
+// Without friction the motor is a driven undamped oscillator. At the default
+// rotor speed, the mount's own frequency sqrt(C / M2) = 10 rad/s, the
+// amplitude grows as F0 / (2 M2 w) t: x = t / 4 sin(10 t).
+TEST_F(Physics, MotorAtResonanceGrowsLinearly) {
+  Select(1);
+  c.Text4.SetText(QStringLiteral("0"));
+  form.Command3_Click();
+  double largest = 0;
+  while (m.T.value() < 20) {
+    form.Timer2_Timer();
+    const double t = m.TT.value();
+    EXPECT_NEAR(m.X2.value(), t / 4 * std::sin(10 * t), 2e-4) << t;
+    largest = std::max(largest, std::fabs(m.X2.value()));
+  }
+  EXPECT_GT(largest, 4.9);
+  EXPECT_TRUE(c.Messages.Messages().empty());
+}
+
+TEST_F(Physics, MotorOffResonanceStaysBounded) {
+  Select(1);
+  c.Text4.SetText(QStringLiteral("0"));
+  c.Slider1.SetValue(25);  // 5 rad/s
+  form.Command3_Click();
+  // x = F0 / (M2 (100 - 25)) (cos 5t - cos 10t), at most 2/15.
+  double largest = 0;
+  while (m.T.value() < 60) {
+    form.Timer2_Timer();
+    largest = std::max(largest, std::fabs(m.X2.value()));
+  }
+  EXPECT_LE(largest, 2.0 / 15 + 1e-6);
+  EXPECT_GT(largest, 0.12);
+}
+
+// The ball on the cycloid reaches x = 9 m first; the race ends only when
+// both are there, after the time the straight chute takes.
+TEST_F(Physics, BrachistochroneBeatsTheStraightChute) {
+  Start(4);
+  double cycloid = -1, straight = -1;
+  while (c.Timer2.Enabled() && m.T.value() < 10) {
+    form.Timer2_Timer();
+    const double t = m.TT.value();
+    if (cycloid < 0 && m.X3.value() > 9) {
+      cycloid = t;
+    }
+    if (straight < 0 && m.X2.value() > 9) {
+      straight = t;
+    }
+    EXPECT_EQ(c.Timer2.Enabled(), cycloid < 0 || straight < 0) << t;
+  }
+  ASSERT_GT(cycloid, 0);
+  ASSERT_GT(straight, 0);
+  EXPECT_LT(cycloid, straight);
+  // From rest down 18 m across and 11.45 m down: t = sqrt(2 L / (g sin a)).
+  const double length = std::hypot(18.0, 11.45);
+  const double expected = std::sqrt(2 * length / (9.8 * 11.45 / length));
+  EXPECT_NEAR(straight, expected, 2 * m.H.value());
+  EXPECT_EQ(c.Text5.Text(), NumToText(straight));
+  // Down a cycloid: pi sqrt(R / g) to its lowest point, near x = 9 m.
+  EXPECT_NEAR(cycloid, std::acos(-1.0) * std::sqrt(5.725 / 9.8), 0.05);
+}
+
+TEST_F(Physics, CrankKeepsTurningWithBoundedJointForces) {
+  Start(8);
+  const double start = m.Fi3.value();
+  while (m.T.value() < 30) {
+    form.Timer2_Timer();
+    ASSERT_GT(m.W3.value(), 0) << m.T.value();
+    for (double force : {m.FXA.value(), m.FYA.value(), m.FXB.value(), m.FYB.value()}) {
+      EXPECT_LT(std::fabs(force), 100) << m.T.value();
+    }
+    // The stiff joints hold the rod to the piston and to the crank pin.
+    const double pinX = std::cos(m.Fi3.value()) - 1, pinY = std::sin(m.Fi3.value());
+    EXPECT_LT(std::hypot(m.XA.value() - m.X2.value(), m.YA.value() - m.Y2.value()), 0.05);
+    EXPECT_LT(std::hypot(m.XB.value() - pinX, m.YB.value() - pinY), 0.05);
+  }
+  EXPECT_GT(m.Fi3.value() - start, 5 * 2 * std::acos(-1.0)) << "more than five turns";
+  EXPECT_TRUE(c.Messages.Messages().empty());
+}
+
 }  // namespace
 }  // namespace vantelo

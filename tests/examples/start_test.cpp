@@ -53,6 +53,22 @@ TEST_F(StartRoutines, InitialStatesWithTheCatalogueValues) {
         {&Dadeza::SV, "SV", 100, 0},
         {&Dadeza::XV2, "XV2", -3.586, 0.001},
         {&Dadeza::YV2, "YV2", 1.414, 0.001}}},
+      {1,
+       1,
+       {{&Dadeza::M1, "M1", 1e20, 0},
+        {&Dadeza::KF, "KF", 0.1, 0},
+        {&Dadeza::Y2S, "Y2S", 0.5, 0},
+        {&Dadeza::TPlot, "TPlot", -5, 0}}},
+      {8,
+       1,
+       {{&Dadeza::J1, "J1", 1.5, 0},
+        {&Dadeza::J3, "J3", 10, 0},
+        {&Dadeza::F0, "F0", 10, 0},
+        {&Dadeza::MOMC, "MOMC", 1, 0},
+        {&Dadeza::W3, "W3", 2, 0},
+        {&Dadeza::W1, "W1", -2.0 / 3, 1e-15},
+        {&Dadeza::VY1, "VY1", 1, 0},
+        {&Dadeza::X2, "X2", 3, 0}}},
       {7,
        1,
        {{&Dadeza::C, "C", 200, 0},
@@ -72,8 +88,12 @@ TEST_F(StartRoutines, InitialStatesWithTheCatalogueValues) {
     }
     EXPECT_EQ(m.T.value(), 0);
     // The state vector holds the named start values.
-    EXPECT_EQ(m.Y(3).value(), m.X2.value()) << k.example;
-    EXPECT_EQ(m.Y(14).value(), m.VY2.value()) << k.example;
+    if (k.example != 1) {
+      EXPECT_EQ(m.Y(3).value(), m.X2.value()) << k.example;
+    }
+    if (k.example != 1 && k.example != 8) {
+      EXPECT_EQ(m.Y(14).value(), m.VY2.value()) << k.example;
+    }
   }
 }
 
@@ -85,8 +105,8 @@ TEST_F(StartRoutines, BadInputIsReportedOnceAndStartsNothing) {
     TextBox* box;
     Real Dadeza::*target;  // the variable the box would have set
   } boxes[] = {
-      {3, &c.Text4, &Dadeza::ALF},
-      {7, &c.Text4, &Dadeza::C},
+      {1, &c.Text4, &Dadeza::KF}, {3, &c.Text4, &Dadeza::ALF}, {7, &c.Text4, &Dadeza::C},
+      {8, &c.Text5, &Dadeza::J3}, {8, &c.Text6, &Dadeza::F0},  {8, &c.Text4, &Dadeza::MOMC},
   };
   const char* bad[] = {"", "abc", "1e400", "nan", "inf", "0.5"};
   for (const Box& b : boxes) {
@@ -185,6 +205,105 @@ TEST_F(StartRoutines, NumbersWithoutAnExample) {
   EXPECT_TRUE(c.Messages.Messages().empty());
 }
 
+TEST_F(StartRoutines, BrachistochroneChutes) {
+  Select(4);
+  c.recorded1.Forget();
+  form.Command3_Click();
+  EXPECT_TRUE(c.Timer2.Enabled());
+  struct Node {
+    int i;
+    double x, y, angle;
+  } nodes[] = {
+      {1, -8.9963, 8.9295, 1.5184},   {2, -8.9706, 8.7198, 1.4486},
+      {10, -5.7322, 3.2750, 0.8241},  {19, 7.1907, -2.3795, 0.1177},
+      {20, 8.9856, -2.4500, 0.0392},  {21, 10.7805, -2.3795, -0.0392},
+      {40, 26.9712, 9.0000, -1.5184},
+  };
+  for (const Node& n : nodes) {
+    EXPECT_NEAR(m.XK(n.i).value(), n.x, 5e-5) << n.i;
+    EXPECT_NEAR(m.YK(n.i).value(), n.y, 5e-5) << n.i;
+    EXPECT_NEAR(m.ANGK(n.i).value(), n.angle, 5e-5) << n.i;
+  }
+  for (int i = 41; i <= 60; ++i) {
+    EXPECT_EQ(m.ANGK(i).value(), 0) << i;
+  }
+  EXPECT_NEAR(m.ALF.value(), 0.56655, 1e-5);
+  EXPECT_NEAR(m.RK.value(), 5.725, 1e-12);
+  EXPECT_EQ(m.K, 1);
+  EXPECT_EQ(m.KOld, 1);
+  // At rest at A with the slider where the catalogue leaves it.
+  EXPECT_EQ(m.V0.value(), 0);
+  EXPECT_EQ(m.XV3.value(), m.X3S.value());
+
+  // The straight chute, then the 40 chords of the curve, in colour 1.
+  const QStringList& calls = c.recorded1.Calls();
+  ASSERT_EQ(calls.size(), 41);
+  EXPECT_EQ(calls[0], QStringLiteral("line -4.5 4.5 4.5 -1.22500002 #010000"));
+  EXPECT_TRUE(calls[1].startsWith(QStringLiteral("line -4.5 4.5 -4.49815")));
+  for (const QString& call : calls) {
+    EXPECT_TRUE(call.endsWith(QStringLiteral("#010000"))) << call.toStdString();
+  }
+
+  // With a start speed both balls leave A down their first chord.
+  c.Slider1.SetValue(30);
+  form.Command3_Click();
+  EXPECT_EQ(m.V0.value(), 4);
+  EXPECT_NEAR(std::atan2(-m.VY2.value(), m.VX2.value()), m.ALF.value(), 1e-12);
+  EXPECT_NEAR(std::atan2(-m.VY3.value(), m.VX3.value()), m.ANGK(1).value(), 1e-12);
+  EXPECT_NEAR(std::hypot(m.VX3.value(), m.VY3.value()), 4, 1e-12);
+}
+
+TEST_F(StartRoutines, CrankReadsItsBoxesInOrder) {
+  struct Case {
+    const char *text5, *text6, *text4;
+    double j3, f0, momc;  // after the start
+  } cases[] = {
+      {"x", "6", "7", 11, 12, 13},
+      {"3", "", "7", 3, 12, 13},
+      {"3", "6", "1e400", 3, 6, 13},
+  };
+  for (const Case& k : cases) {
+    Select(8);
+    m.J3 = 11;
+    m.F0 = 12;
+    m.MOMC = 13;
+    c.Text5.SetText(QString::fromLatin1(k.text5));
+    c.Text6.SetText(QString::fromLatin1(k.text6));
+    c.Text4.SetText(QString::fromLatin1(k.text4));
+    c.Timer2.SetEnabled(false);
+    c.Messages.Forget();
+    form.Command3_Click();
+    EXPECT_EQ(c.Messages.Messages().size(), 1u);
+    EXPECT_FALSE(c.Timer2.Enabled());
+    EXPECT_EQ(m.J3.value(), k.j3);
+    EXPECT_EQ(m.F0.value(), k.f0);
+    EXPECT_EQ(m.MOMC.value(), k.momc);
+  }
+}
+
+// Values the start accepts but the model cannot run with: the start
+// succeeds, the first step fails and is reported, and the run stops.
+TEST_F(StartRoutines, StartsThatFailAtTheFirstStep) {
+  struct Case {
+    int example;
+    TextBox* box;
+    const char* text;
+  } cases[] = {{8, &c.Text5, "0"}, {1, &c.Text4, "1e300"}};
+  for (const Case& k : cases) {
+    Select(k.example);
+    k.box->SetText(QString::fromLatin1(k.text));
+    c.Messages.Forget();
+    form.Command3_Click();
+    EXPECT_TRUE(c.Messages.Messages().empty()) << k.example;
+    EXPECT_TRUE(c.Timer2.Enabled()) << k.example;
+    form.Timer2_Timer();
+    ASSERT_EQ(c.Messages.Messages().size(), 1u) << k.example;
+    EXPECT_EQ(c.Messages.Messages()[0].title, QStringLiteral("Ошибка решения уравнений"));
+    EXPECT_FALSE(c.Timer2.Enabled()) << k.example;
+    EXPECT_EQ(m.T.value(), 0) << k.example;
+  }
+}
+
 // What the last example left stays where a start routine does not set it.
 TEST_F(StartRoutines, ValuesNotSetCarryOver) {
   Start(7);
@@ -192,6 +311,14 @@ TEST_F(StartRoutines, ValuesNotSetCarryOver) {
   Start(3);
   EXPECT_EQ(m.C.value(), stiffness);
   EXPECT_EQ(m.RB.value(), 0);
+
+  Start(8);
+  Start(4);
+  EXPECT_EQ(m.KD.value(), 50);
+  EXPECT_EQ(m.F0.value(), 10);
+  const double chute = m.ANGK(7).value();
+  Start(0);
+  EXPECT_EQ(m.ANGK(7).value(), chute);
 }
 
 }  // namespace
