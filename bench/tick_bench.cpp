@@ -16,7 +16,7 @@
 namespace vantelo {
 namespace {
 
-constexpr int kExamples[] = {0, 2, 3, 7};
+constexpr int kExamples[] = {0, 1, 2, 3, 4, 7, 8};
 // Runs are restarted now and then so that every timed step is one of a
 // normal run, not of a shell far below the ground.
 constexpr int kStepsPerRun = 2000;

@@ -38,6 +38,13 @@ projectile_range)
   within "$(value Text5 "$work/out")" 28.81 28.87 || fail "flight time $(value Text5 "$work/out")"
   within "$(value Text6 "$work/out")" 4081.6 4088.8 || fail "range $(value Text6 "$work/out")"
   ;;
+brachistochrone_race)
+  "$sim" 4 --print Text5,X2,X3 >"$work/out" || fail "exit $?"
+  [ "$(value Timer2.Enabled "$work/out")" = 0 ] || fail "the race did not end"
+  # The straight chute from rest: sqrt(2 L / (g sin a)) = 2.848 s, to within a step.
+  within "$(value Text5 "$work/out")" 2.848 2.857 || fail "time $(value Text5 "$work/out")"
+  within "$(value X3 "$work/out")" 9 1e9 || fail "the curve's ball short of 9 m"
+  ;;
 numbers_whatever_the_locale)
   LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$sim" 3 --ticks 10 --print T,Text5 >"$work/out" ||
     fail "exit $?"
