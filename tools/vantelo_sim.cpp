@@ -22,17 +22,17 @@ namespace vantelo {
 namespace {
 
 const char kUsage[] =
-    "usage: vantelo-sim N [--set BOX=TEXT]... [--slider P] [--no-select]\n"
-    "                   [--ticks K | --steps K] [--print NAMES] [--csv FILE] [--png FILE]\n"
+    "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
+    "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
     "\n"
-    "Starts the viewer's window logic without a window, clicks list entry N\n"
-    "(0..11) unless --no-select, writes TEXT into BOX (Text3..Text6), moves the\n"
-    "slider to P (0..100), presses \"start example\", then runs up to K timer\n"
-    "ticks (default 100000, fewer when the example stops itself) or exactly K\n"
-    "single steps. Prints ticks=, Timer2.Enabled= and NAME=value for each of\n"
-    "the comma-separated NAMES (X2, Y(3), Text5, Alfa, ...), then a line\n"
-    "\"message: TITLE | TEXT\" for every message box shown. --csv writes a row\n"
-    "per tick with the NAMES; --png writes the example's picture.\n";
+    "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
+    "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
+    "ползунок в положение P (0..100), нажимает \"начать пример\" и делает до K тиков\n"
+    "таймера (по умолчанию 100000, меньше, если пример остановится сам) или ровно K\n"
+    "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
+    "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
+    "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
+    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n";
 
 class UsageError {
  public:
@@ -59,7 +59,7 @@ long ParseNumber(const QString& text, long low, long high, const QString& what) 
   bool ok = false;
   const long value = text.toLong(&ok);
   if (!ok || value < low || value > high) {
-    throw UsageError(QStringLiteral("%1 must be a whole number from %2 to %3, not \"%4\"")
+    throw UsageError(QStringLiteral("%1: нужно целое число от %2 до %3, а не \"%4\"")
                          .arg(what)
                          .arg(low)
                          .arg(high)
@@ -75,7 +75,7 @@ Options Parse(const QStringList& args) {
     const QString& a = args[i];
     auto value = [&]() -> const QString& {
       if (i + 1 >= args.size()) {
-        throw UsageError(a + QStringLiteral(" needs a value"));
+        throw UsageError(a + QStringLiteral(": не задано значение"));
       }
       return args[++i];
     };
@@ -87,8 +87,8 @@ Options Parse(const QStringList& args) {
                                          QStringLiteral("Text5"), QStringLiteral("Text6")};
       if (eq < 0 || !inputs.contains(box)) {
         throw UsageError(
-            QStringLiteral("--set takes BOX=TEXT with BOX one of Text3..Text6, not \"") + pair +
-            QLatin1Char('"'));
+            QStringLiteral("--set: нужно ОКНО=ТЕКСТ, где ОКНО одно из Text3..Text6, а не \"") +
+            pair + QLatin1Char('"'));
       }
       o.boxes.emplace_back(box, pair.mid(eq + 1));
     } else if (a == QStringLiteral("--slider")) {
@@ -103,7 +103,8 @@ Options Parse(const QStringList& args) {
       for (const QString& name : value().split(QLatin1Char(','))) {
         std::optional<SimReader> reader = FindSimName(name);
         if (!reader) {
-          throw UsageError(QStringLiteral("no such name to print: \"") + name + QLatin1Char('"'));
+          throw UsageError(QStringLiteral("нет такого имени для вывода: \"") + name +
+                           QLatin1Char('"'));
         }
         o.names << name;
         o.readers.push_back(std::move(*reader));
@@ -113,19 +114,19 @@ Options Parse(const QStringList& args) {
     } else if (a == QStringLiteral("--png")) {
       o.png = value();
     } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
-      throw UsageError(QStringLiteral("unknown option ") + a);
+      throw UsageError(QStringLiteral("неизвестный параметр ") + a);
     } else if (!haveExample) {
-      o.example = static_cast<int>(ParseNumber(a, 0, 11, QStringLiteral("the example number")));
+      o.example = static_cast<int>(ParseNumber(a, 0, 11, QStringLiteral("номер примера")));
       haveExample = true;
     } else {
-      throw UsageError(QStringLiteral("unexpected argument \"") + a + QLatin1Char('"'));
+      throw UsageError(QStringLiteral("лишний аргумент \"") + a + QLatin1Char('"'));
     }
   }
   if (!haveExample) {
-    throw UsageError(QStringLiteral("the example number N is missing"));
+    throw UsageError(QStringLiteral("не задан номер примера N"));
   }
   if (haveTicks && haveSteps) {
-    throw UsageError(QStringLiteral("--ticks and --steps exclude each other"));
+    throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (path->isNull()) {
@@ -133,7 +134,7 @@ Options Parse(const QStringList& args) {
     }
     QFile file(*path);
     if (path->isEmpty() || !file.open(QIODevice::WriteOnly)) {
-      throw UsageError(QStringLiteral("cannot write \"") + *path + QLatin1Char('"'));
+      throw UsageError(QStringLiteral("не удаётся записать \"") + *path + QLatin1Char('"'));
     }
   }
   return o;
@@ -210,7 +211,7 @@ int Run(const Options& o) {
   if (!o.csv.isNull()) {
     csv.emplace(o.csv);
     if (!csv->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      throw UsageError(QStringLiteral("cannot write \"") + o.csv + QLatin1Char('"'));
+      throw UsageError(QStringLiteral("не удаётся записать \"") + o.csv + QLatin1Char('"'));
     }
     csv->write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
   }
@@ -252,7 +253,7 @@ int Run(const Options& o) {
     const QImage& picture = images[PictureIndex(form.Model().ExampleNo)].Image();
     if (!picture.save(o.png, "PNG")) {
       Write(stderr,
-            QStringLiteral("vantelo-sim: cannot write \"") + o.png + QStringLiteral("\"\n"));
+            QStringLiteral("vantelo-sim: не удаётся записать \"") + o.png + QStringLiteral("\"\n"));
       return 1;
     }
   }
