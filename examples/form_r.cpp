@@ -92,8 +92,8 @@ void FormR::Command3_Click() {
     case 4:
       StartBrachistochrone(m_, ui_);
       break;
-    case 5:  // the analog chains start themselves: StartAnalog
-    case 6:  // the truck starts itself: StartTruck
+    case 5:  // the analog chains: StartAnalog comes with them
+    case 6:  // the truck: StartTruck comes with it
       break;
     case 7:
       StartImpact(m_, ui_);
