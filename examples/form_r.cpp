@@ -1,8 +1,12 @@
 #include "examples/form_r.h"
 
+#include <optional>
+
 #include "engine/runge_kutta.h"
 #include "examples/analog.h"
 #include "examples/catalogue.h"
+#include "examples/start.h"
+#include "examples/start_trap.h"
 #include "examples/truck.h"
 #include "platform/numtext.h"
 
@@ -63,8 +67,48 @@ void FormR::Form_Load() {
 }
 
 void FormR::Command3_Click() {
-  if (TextToDouble(ui_.Text3.Text()) == 0) {
+  // The number box is editable: text that is not a number gets the start
+  // routines' own complaint, and nothing starts.
+  std::optional<double> number;
+  RunWithStartTrap(ui_, [&] { number = TextToDouble(ui_.Text3.Text()); });
+  if (!number) {
+    return;
+  }
+  // "0" in the box gives example 0 its speed when no entry was ever selected.
+  if (*number == 0) {
     m_.V0 = 10;
+  }
+  switch (m_.ExampleNo) {
+    case 0:
+      StartZeno(m_, ui_);
+      break;
+    case 1:
+      StartEngine(m_, ui_);
+      break;
+    case 2:
+      StartMars(m_, ui_);
+      break;
+    case 3:
+      StartProjectile(m_, ui_);
+      break;
+    case 4:
+      StartBrachistochrone(m_, ui_);
+      break;
+    case 5:
+      StartAnalog(m_, fields_, ui_);
+      break;
+    case 6:
+      StartTruck(m_, fields_, ui_);
+      break;
+    case 7:
+      StartImpact(m_, ui_);
+      break;
+    case 8:
+      StartCrank(m_, ui_);
+      break;
+    default:
+      ShowNoExample(m_, ui_);
+      break;
   }
 }
 
@@ -90,8 +134,92 @@ void FormR::Command7_Click() {
 void FormR::List1_Click() {
   m_.ExampleNo = CInt16(ui_.List1.ListIndex());
   ui_.Text3.SetText(IntToText(m_.ExampleNo));
+  // Example 4 takes its speed from the slider, so its defaults come after the
+  // slider has been set; every other example's come before.
+  if (m_.ExampleNo != 4) {
+    ShowDefaults();
+  }
   ui_.Slider1.SetValue(10);
   ui_.Slider1.SetValue(50);
+  if (m_.ExampleNo == 4) {
+    ShowDefaults();
+  }
+}
+
+void FormR::ShowDefaults() {
+  switch (m_.ExampleNo) {
+    case 0:
+      ShowDescription();
+      m_.V0 = 10;
+      PrepareSurface(200, 800);
+      break;
+    case 1:
+      ShowDescription();
+      m_.V0 = 10;
+      PrepareSurface(400, 400);
+      ui_.Text4.SetText(NumToText(0.1));
+      break;
+    case 2:
+      ShowDescription();
+      m_.V0 = 26470;
+      PrepareSurface(400, 400);
+      break;
+    case 3:
+      ShowDescription();
+      ui_.Text4.SetText(QStringLiteral("45"));
+      m_.V0 = 200;
+      PrepareSurface(400, 400);
+      break;
+    case 4:
+      ShowDescription();
+      PrepareSurface(400, 400);
+      ui_.Slider1.SetValue(10);
+      break;
+    case 5:
+      ShowDescription();
+      ui_.Text4.SetText(QStringLiteral("1"));
+      DrawAnalogScheme(ui_);
+      break;
+    case 6:
+      ShowDescription();
+      ui_.Text4.SetText(QStringLiteral("271"));
+      ui_.Text5.SetText(QStringLiteral("50"));
+      ui_.Text6.SetText(QStringLiteral("75"));
+      m_.V0 = 2;
+      DrawTruckScene(ui_);
+      break;
+    case 7:
+      ShowDescription();
+      m_.V0 = 10;
+      PrepareSurface(400, 400);
+      ui_.Text4.SetText(QStringLiteral("400"));
+      break;
+    case 8:
+      ShowDescription();
+      m_.V0 = 2;
+      PrepareSurface(400, 400);
+      ui_.Text4.SetText(QStringLiteral("1"));
+      ui_.Text5.SetText(QStringLiteral("10"));
+      ui_.Text6.SetText(QStringLiteral("10"));
+      break;
+    default:
+      break;  // no example: the description box keeps what it shows
+  }
+}
+
+void FormR::ShowDescription() {
+  const QStringList lines = DescriptionLines(m_.ExampleNo);
+  m_.DescriptionText = lines.value(0);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    m_.DescriptionText += lines[i];
+  }
+  ui_.Text2.SetText(m_.DescriptionText);
+}
+
+void FormR::PrepareSurface(int height, int width) {
+  ui_.Picture1.SetSize(width, height);
+  ui_.Picture1.Clear();
+  DrawGrid();
 }
 
 void FormR::Slider1_Change() {

@@ -36,6 +36,11 @@ class FormR {
   // One step of whatever example is selected. A numeric fault or a bad index
   // inside the step stops the run and is reported; the program goes on.
   void Step();
+  // The selected example's row of the catalogue: description, default
+  // values and a fresh drawing surface with its grid.
+  void ShowDefaults();
+  void ShowDescription();
+  void PrepareSurface(int height, int width);
   void RungeKuttaStepGuarded();
   // Examples 5 and 6 advance themselves instead of through the Runge-Kutta step.
   bool SelfStepping() const;

@@ -16,6 +16,7 @@ Dadeza MovingRecord() {
   m.J1 = m.J2 = m.J3 = m.J4 = 1;
   m.ExampleNo = 0;
   m.H = 0.01;
+  m.SC = m.SF = m.SV = 1;
   for (int i = 1; i <= 10; ++i) {
     m.Y(i) = i;
     m.Y(i + 10) = 0.5 * i - 2;
@@ -56,6 +57,34 @@ TEST(RungeKutta, ZeroInertiaFaultsBeforeTheStateChanges) {
     EXPECT_EQ(m.T.value(), before.T.value());
     EXPECT_EQ(m.TPlot.value(), before.TPlot.value());
   }
+}
+
+// The motor on its spring without unbalance and friction is a harmonic
+// oscillator, x = cos(10 t): halving the step divides the error by 2^4.
+TEST(RungeKutta, FourthOrderOnAHarmonicOscillator) {
+  auto errorAtOneSecond = [](double h) {
+    NullSurface p1, p2, p3;
+    HeadlessControls c(p1, p2, p3);
+    Dadeza m;
+    m.ExampleNo = 1;
+    m.M1 = m.M2 = m.M3 = 1;
+    m.J1 = m.J2 = m.J3 = m.J4 = 1;
+    m.SC = m.SF = m.SV = 1;
+    m.C = 100;
+    m.H = h;
+    m.Y(3) = 1;
+    const int steps = static_cast<int>(std::lround(1 / h));
+    for (int i = 0; i < steps; ++i) {
+      RungeKuttaStep(m, c.ui);
+    }
+    return std::fabs(m.Y(3).value() - std::cos(10.0));
+  };
+  const double e1 = errorAtOneSecond(0.01);
+  const double e2 = errorAtOneSecond(0.005);
+  const double e3 = errorAtOneSecond(0.0025);
+  EXPECT_NEAR(std::log2(e1 / e2), 4, 0.15);
+  EXPECT_NEAR(std::log2(e2 / e3), 4, 0.15);
+  EXPECT_LT(e1, 1e-5);
 }
 
 TEST(Arrays, BoundsAreChecked) {

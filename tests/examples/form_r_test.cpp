@@ -2,31 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
-#include "engine/headless_controls.h"
+#include "tests/examples/form_fixture.h"
 
 namespace vantelo {
 namespace {
 
-class FormRTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    c.Slider1.OnChange([this] { form.Slider1_Change(); });
-    form.Form_Load();
-  }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
-  void Select(int index) {
-    c.List1.Select(index);
-    form.List1_Click();
-  }
-
-  HeadlessControls c;
-  FormR form{c.ui};
-  Dadeza& m = form.Model();
-};
+using FormRTest = FormFixture;
 
 TEST_F(FormRTest, StateRightAfterStartUp) {
   EXPECT_EQ(c.List1.Count(), 12);
@@ -76,26 +57,32 @@ TEST_F(FormRTest, SliderSetsSpeedFactorAndCaption) {
 
 TEST_F(FormRTest, TenthTickDrawsTheGridBeforeItsStep) {
   m.H = 0.01;
+  m.SC = m.SF = m.SV = 1;
   auto& picture = c.recorded1;
+  const QString scale = QStringLiteral("scale -5 5 5 -5");
   for (int tick = 1; tick <= 9; ++tick) {
     form.Timer2_Timer();
   }
-  EXPECT_TRUE(picture.Calls().isEmpty());
+  EXPECT_FALSE(picture.Calls().contains(scale));
   EXPECT_EQ(m.TickCount, 9);
+  picture.Forget();
   form.Timer2_Timer();
   EXPECT_EQ(m.TickCount, 0);
-  ASSERT_EQ(picture.Calls().size(), 2 + 242 + 2);
+  ASSERT_GT(picture.Calls().size(), 2 + 242 + 2);
   EXPECT_EQ(picture.Calls()[0], QStringLiteral("position 0 0"));
-  EXPECT_EQ(picture.Calls()[1], QStringLiteral("scale -5 5 5 -5"));
+  EXPECT_EQ(picture.Calls()[1], scale);
   EXPECT_EQ(picture.Calls()[2], QStringLiteral("line 5 -5 -5 -5 #010000"));
-  EXPECT_EQ(picture.Calls().last(), QStringLiteral("line 0 -5 0 5 #c8c8c8"));
+  EXPECT_EQ(picture.Calls()[2 + 242 + 1], QStringLiteral("line 0 -5 0 5 #c8c8c8"));
+  // Then the step draws.
+  EXPECT_EQ(picture.Calls()[2 + 242 + 2], QStringLiteral("circle 0 0 0.100000001 #fafafa"));
   EXPECT_NEAR(m.T.value(), 0.1, 1e-12);
 
   // A single step neither counts nor draws the grid.
   picture.Forget();
   form.Command7_Click();
   EXPECT_EQ(m.TickCount, 0);
-  EXPECT_TRUE(picture.Calls().isEmpty());
+  EXPECT_FALSE(picture.Calls().contains(scale));
+  EXPECT_FALSE(picture.Calls().isEmpty());
 }
 
 TEST_F(FormRTest, SingleStepEqualsAPlainTick) {
@@ -118,11 +105,13 @@ TEST_F(FormRTest, SingleStepEqualsAPlainTick) {
 }
 
 TEST_F(FormRTest, StepFaultStopsRestoresAndReports) {
+  m.ExampleNo = 9;  // no forces and no end condition of its own
   m.H = 0.01;
   m.Y(3) = 7;
   m.Y(13) = 2;
   m.T = 1.5;
   m.TPlot = 4;
+  m.SC = m.SF = m.SV = 1;
   m.M2 = 0;
   c.Timer2.SetEnabled(true);
   form.Timer2_Timer();
@@ -144,11 +133,14 @@ TEST_F(FormRTest, StepFaultStopsRestoresAndReports) {
   EXPECT_NEAR(m.Y(3).value(), 7.02, 1e-12);
 }
 
-TEST_F(FormRTest, SingleStepRightAfterStartUpRunsOnTheZeroState) {
-  // Form_Load gives unit masses and H is still 0: the step changes nothing.
+TEST_F(FormRTest, SingleStepRightAfterStartUpReportsTheFault) {
+  // Nothing was started: the drawing scales are still 0, so the step cannot
+  // draw. It is reported once and the state stays as it was.
   form.Command7_Click();
-  EXPECT_TRUE(c.Messages.Messages().empty());
+  ASSERT_EQ(c.Messages.Messages().size(), 1u);
+  EXPECT_EQ(c.Messages.Messages()[0].title, QStringLiteral("Ошибка решения уравнений"));
   EXPECT_EQ(m.T.value(), 0.0);
+  EXPECT_FALSE(c.Timer2.Enabled());
 }
 
 TEST_F(FormRTest, CloseShrinksSurfacesAndStops) {

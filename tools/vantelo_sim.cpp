@@ -1,0 +1,294 @@
+// vantelo-sim: runs an example of the viewer without a window, through the
+// same window logic and control interfaces, and prints what came out.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStringList>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/image_surface.h"
+#include "engine/headless_controls.h"
+#include "examples/form_r.h"
+#include "platform/errors.h"
+#include "tools/sim_names.h"
+
+namespace vantelo {
+namespace {
+
+const char kUsage[] =
+    "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
+    "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+    "\n"
+    "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
+    "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
+    "ползунок в положение P (0..100), нажимает \"начать пример\" и делает до K тиков\n"
+    "таймера (по умолчанию 100000, меньше, если пример остановится сам) или ровно K\n"
+    "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
+    "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
+    "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
+    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n";
+
+class UsageError {
+ public:
+  explicit UsageError(QString what) : what_(std::move(what)) {}
+  const QString& what() const { return what_; }
+
+ private:
+  QString what_;
+};
+
+struct Options {
+  int example = 0;
+  bool select = true;
+  std::vector<std::pair<QString, QString>> boxes;
+  std::optional<int> slider;
+  bool steps = false;
+  long count = 100000;
+  QStringList names;
+  std::vector<SimReader> readers;
+  QString csv, png;
+};
+
+long ParseNumber(const QString& text, long low, long high, const QString& what) {
+  bool ok = false;
+  const long value = text.toLong(&ok);
+  if (!ok || value < low || value > high) {
+    throw UsageError(QStringLiteral("%1: нужно целое число от %2 до %3, а не \"%4\"")
+                         .arg(what)
+                         .arg(low)
+                         .arg(high)
+                         .arg(text));
+  }
+  return value;
+}
+
+Options Parse(const QStringList& args) {
+  Options o;
+  bool haveExample = false, haveTicks = false, haveSteps = false;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& a = args[i];
+    auto value = [&]() -> const QString& {
+      if (i + 1 >= args.size()) {
+        throw UsageError(a + QStringLiteral(": не задано значение"));
+      }
+      return args[++i];
+    };
+    if (a == QStringLiteral("--set")) {
+      const QString& pair = value();
+      const qsizetype eq = pair.indexOf(QLatin1Char('='));
+      const QString box = pair.left(eq);
+      static const QStringList inputs = {QStringLiteral("Text3"), QStringLiteral("Text4"),
+                                         QStringLiteral("Text5"), QStringLiteral("Text6")};
+      if (eq < 0 || !inputs.contains(box)) {
+        throw UsageError(
+            QStringLiteral("--set: нужно ОКНО=ТЕКСТ, где ОКНО одно из Text3..Text6, а не \"") +
+            pair + QLatin1Char('"'));
+      }
+      o.boxes.emplace_back(box, pair.mid(eq + 1));
+    } else if (a == QStringLiteral("--slider")) {
+      o.slider = static_cast<int>(ParseNumber(value(), 0, 100, QStringLiteral("--slider")));
+    } else if (a == QStringLiteral("--no-select")) {
+      o.select = false;
+    } else if (a == QStringLiteral("--ticks") || a == QStringLiteral("--steps")) {
+      (a == QStringLiteral("--ticks") ? haveTicks : haveSteps) = true;
+      o.steps = a == QStringLiteral("--steps");
+      o.count = ParseNumber(value(), 0, 1000000000, a);
+    } else if (a == QStringLiteral("--print")) {
+      for (const QString& name : value().split(QLatin1Char(','))) {
+        std::optional<SimReader> reader = FindSimName(name);
+        if (!reader) {
+          throw UsageError(QStringLiteral("нет такого имени для вывода: \"") + name +
+                           QLatin1Char('"'));
+        }
+        o.names << name;
+        o.readers.push_back(std::move(*reader));
+      }
+    } else if (a == QStringLiteral("--csv")) {
+      o.csv = value();
+    } else if (a == QStringLiteral("--png")) {
+      o.png = value();
+    } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
+      throw UsageError(QStringLiteral("неизвестный параметр ") + a);
+    } else if (!haveExample) {
+      o.example = static_cast<int>(ParseNumber(a, 0, 11, QStringLiteral("номер примера")));
+      haveExample = true;
+    } else {
+      throw UsageError(QStringLiteral("лишний аргумент \"") + a + QLatin1Char('"'));
+    }
+  }
+  if (!haveExample) {
+    throw UsageError(QStringLiteral("не задан номер примера N"));
+  }
+  if (haveTicks && haveSteps) {
+    throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
+  }
+  for (const QString* path : {&o.csv, &o.png}) {
+    if (path->isNull()) {
+      continue;
+    }
+    QFile file(*path);
+    if (path->isEmpty() || !file.open(QIODevice::WriteOnly)) {
+      throw UsageError(QStringLiteral("не удаётся записать \"") + *path + QLatin1Char('"'));
+    }
+  }
+  return o;
+}
+
+QString CsvField(const QString& text) {
+  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))) {
+    return text;
+  }
+  QString quoted = text;
+  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void Write(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// The surface an example draws on: the analog chains their own, the truck
+// its own, every other example Picture1.
+std::size_t PictureIndex(int exampleNo) {
+  switch (exampleNo) {
+    case 5:
+      return 2;
+    case 6:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int Run(const Options& o) {
+  // Pictures are drawn for real only when one is to be written.
+  std::array<ImageSurface, 3> images;
+  std::array<NullSurface, 3> blanks;
+  std::array<Surface*, 3> pictures{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    pictures[i] = o.png.isNull() ? static_cast<Surface*>(&blanks[i]) : &images[i];
+  }
+  HeadlessControls c(*pictures[0], *pictures[1], *pictures[2]);
+  FormR form(c.ui);
+
+  // As in the window: an error that no routine traps is shown, and the
+  // program goes on.
+  auto handle = [&c](auto&& handler) {
+    try {
+      handler();
+    } catch (const RuntimeError& error) {
+      c.Messages.Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
+                      QStringLiteral("Vantelo"));
+    }
+  };
+  c.Slider1.OnChange([&] { handle([&] { form.Slider1_Change(); }); });
+
+  handle([&] { form.Form_Load(); });
+  if (o.select) {
+    c.List1.Select(o.example);
+    handle([&] { form.List1_Click(); });
+  }
+  for (const auto& [box, text] : o.boxes) {
+    TextBox& target = box == QStringLiteral("Text3")   ? c.ui.Text3
+                      : box == QStringLiteral("Text4") ? c.ui.Text4
+                      : box == QStringLiteral("Text5") ? c.ui.Text5
+                                                       : c.ui.Text6;
+    target.SetText(text);
+  }
+  if (o.slider) {
+    c.Slider1.SetValue(*o.slider);
+  }
+  handle([&] { form.Command3_Click(); });
+
+  std::optional<QFile> csv;
+  if (!o.csv.isNull()) {
+    csv.emplace(o.csv);
+    if (!csv->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      throw UsageError(QStringLiteral("не удаётся записать \"") + o.csv + QLatin1Char('"'));
+    }
+    csv->write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
+  }
+
+  long done = 0;
+  while (done < o.count) {
+    if (o.steps) {
+      handle([&] { form.Command7_Click(); });
+    } else {
+      if (!c.Timer2.Enabled()) {
+        break;
+      }
+      handle([&] { form.Timer2_Timer(); });
+    }
+    ++done;
+    if (csv) {
+      QString row = QString::number(done);
+      for (const SimReader& read : o.readers) {
+        row += QLatin1Char(',') + CsvField(FormatSimValue(read(form)));
+      }
+      csv->write((row + QLatin1Char('\n')).toUtf8());
+    }
+  }
+
+  QString out =
+      QStringLiteral("ticks=%1\nTimer2.Enabled=%2\n").arg(done).arg(c.Timer2.Enabled() ? 1 : 0);
+  for (std::size_t i = 0; i < o.readers.size(); ++i) {
+    out += o.names[static_cast<qsizetype>(i)] + QLatin1Char('=') +
+           FormatSimValue(o.readers[i](form)) + QLatin1Char('\n');
+  }
+  for (const RecordingMessageBox::Message& msg : c.Messages.Messages()) {
+    out += QStringLiteral("message: ") + EscapeLine(msg.title) + QStringLiteral(" | ") +
+           EscapeLine(msg.text) + QLatin1Char('\n');
+  }
+  Write(stdout, out);
+  std::fflush(stdout);
+
+  if (!o.png.isNull()) {
+    const QImage& picture = images[PictureIndex(form.Model().ExampleNo)].Image();
+    if (!picture.save(o.png, "PNG")) {
+      Write(stderr,
+            QStringLiteral("vantelo-sim: не удаётся записать \"") + o.png + QStringLiteral("\"\n"));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace vantelo
+
+int main(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) {
+    args << QString::fromLocal8Bit(argv[i]);
+  }
+  if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+    std::fputs(vantelo::kUsage, stdout);
+    return 0;
+  }
+  try {
+    // The arguments are checked before anything else starts, so that a
+    // mistake gets one line of explanation and nothing more.
+    const vantelo::Options options = vantelo::Parse(args);
+    // Fonts for text on the pictures, without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    // Numbers typed into the boxes are read in the user's locale, as the window does.
+    QLocale::setDefault(QLocale::system());
+    return vantelo::Run(options);
+  } catch (const vantelo::UsageError& error) {
+    vantelo::Write(stderr, QStringLiteral("vantelo-sim: ") + error.what() + QLatin1Char('\n'));
+    return 2;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vantelo-sim: %s\n", error.what());
+    return 1;
+  }
+}
