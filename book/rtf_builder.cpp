@@ -242,8 +242,10 @@ void Builder::Paragraph(const RtfParagraph& paragraph, QTextCursor& cursor, bool
   const QTextBlockFormat blockFormat = BlockFormat(paragraph.format);
   const QTextCharFormat& markFormat = CharFormat(paragraph.markFormat);
   if (fresh) {
+    // Merged, not set: the first block of a table cell carries the cell's own
+    // format (its spans, its background) in the same place.
     cursor.setBlockFormat(blockFormat);
-    cursor.setBlockCharFormat(markFormat);
+    cursor.mergeBlockCharFormat(markFormat);
   } else {
     cursor.insertBlock(blockFormat, markFormat);
   }
@@ -448,16 +450,17 @@ QTextBlockFormat Builder::BlockFormat(const RtfParaFormat& p) const {
   if (p.background.set) {
     b.setBackground(ToQColor(p.background));
   }
-  // Tab stops count from the left margin here, from the page's edge in RTF. A
-  // hanging indent has a stop of its own at the margin: the list marker's tab
-  // goes there.
+  // Tab stops count from where the first line starts here, from the page's
+  // edge in RTF. A hanging indent has a stop of its own at the left margin:
+  // the tab after a list marker goes there.
+  const std::int32_t lineStart = left + first;
   QList<QTextOption::Tab> tabs;
   if (first < 0) {
-    tabs.append(QTextOption::Tab(0, QTextOption::LeftTab));
+    tabs.append(QTextOption::Tab(Px(-first), QTextOption::LeftTab));
   }
   for (int i = 0; i < p.tabCount; ++i) {
     const RtfTabStop& stop = p.tabs[static_cast<std::size_t>(i)];
-    if (stop.position <= left) {
+    if (stop.position <= lineStart || (first < 0 && stop.position <= left)) {
       continue;
     }
     QTextOption::TabType type = QTextOption::LeftTab;
@@ -476,9 +479,12 @@ QTextBlockFormat Builder::BlockFormat(const RtfParaFormat& p) const {
         delimiter = u',';
         break;
     }
-    tabs.append(QTextOption::Tab(Px(stop.position - left), type, delimiter));
+    tabs.append(QTextOption::Tab(Px(stop.position - lineStart), type, delimiter));
   }
   if (!tabs.isEmpty()) {
+    std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& x, const QTextOption::Tab& y) {
+      return x.position < y.position;
+    });
     b.setTabPositions(tabs);
   }
   return b;

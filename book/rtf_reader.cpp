@@ -33,6 +33,15 @@ void AppendTable(const QTextTable& table, QString& out) {
 }
 
 void AppendFrame(QTextFrame::iterator it, QString& out) {
+  // A frame that opens with a table has an empty block before it, which the
+  // document needs and the text never had.
+  if (!it.atEnd() && it.currentBlock().isValid() && it.currentBlock().length() == 1) {
+    QTextFrame::iterator next = it;
+    ++next;
+    if (!next.atEnd() && next.currentFrame() != nullptr) {
+      it = next;
+    }
+  }
   for (; !it.atEnd(); ++it) {
     if (const QTextFrame* child = it.currentFrame()) {
       if (const auto* table = qobject_cast<const QTextTable*>(child)) {
