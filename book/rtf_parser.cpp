@@ -417,6 +417,12 @@ class Parser {
   void ControlWord(const RtfToken& token);
   void ControlSymbol(char symbol);
   void Bytes(std::string_view bytes);
+  void FlushText() {
+    if (!text_.empty()) {
+      Bytes(text_);
+      text_.clear();
+    }
+  }
   void Binary(std::string_view bytes);
   bool ConsumeSkip();
 
@@ -454,6 +460,7 @@ class Parser {
   RtfTokenizer tokens_;
   std::vector<State> stack_;
   RtfModel model_;
+  std::string text_;        // bytes of text read but not yet taken
   bool ignorable_ = false;  // \* was read: the next control word may be skipped
   int skip_ = 0;            // bytes still to skip after \uN
 
@@ -507,6 +514,22 @@ RtfModel Parser::Run() {
       }
       continue;
     }
+    // Text comes in many small tokens (each \'xx is one): gather them and
+    // read them at once.
+    if (token.kind == RtfTokenKind::Text) {
+      text_.append(token.bytes);
+      continue;
+    }
+    if (token.kind == RtfTokenKind::HexByte) {
+      text_.push_back(static_cast<char>(token.byte));
+      continue;
+    }
+    if (token.kind == RtfTokenKind::ControlSymbol &&
+        (token.symbol == '\\' || token.symbol == '{' || token.symbol == '}')) {
+      text_.push_back(token.symbol);
+      continue;
+    }
+    FlushText();
     switch (token.kind) {
       case RtfTokenKind::GroupOpen:
         OpenGroup();
@@ -520,22 +543,17 @@ RtfModel Parser::Run() {
       case RtfTokenKind::ControlSymbol:
         ControlSymbol(token.symbol);
         break;
-      case RtfTokenKind::HexByte:
-        Bytes(std::string_view(reinterpret_cast<const char*>(&token.byte), 1));
-        break;
-      case RtfTokenKind::Text:
-        Bytes(token.bytes);
-        break;
       case RtfTokenKind::Binary:
         Binary(token.bytes);
         break;
-      case RtfTokenKind::End:
+      default:
         break;
     }
     if (stack_.size() == 1) {
       break;  // the document's group has closed: what follows is not part of it
     }
   }
+  FlushText();
   if (stack_.size() > 1) {
     model_.damaged = true;  // the data ends inside a group: finish what was open
     while (stack_.size() > 1) {
@@ -1177,12 +1195,12 @@ void Parser::ControlWord(const RtfToken& token) {
       }
       break;
     case Kw::Row:
-      if (st.sink == Sink::Body) {
+      if (st.sink == Sink::Body && st.dest == Dest::Text) {
         EndRow(1);
       }
       break;
     case Kw::NestRow:
-      if (st.sink == Sink::Body) {
+      if (st.sink == Sink::Body && (st.dest == Dest::Text || st.dest == Dest::NestTableProps)) {
         EndRow(std::max(2, st.nesting));
       }
       break;
@@ -1202,13 +1220,6 @@ void Parser::ControlSymbol(char symbol) {
   ignorable_ = false;
   St().groupStart = false;
   switch (symbol) {
-    case '\\':
-    case '{':
-    case '}': {
-      const char byte = symbol;
-      Bytes(std::string_view(&byte, 1));
-      break;
-    }
     case '~':
       Char(0x00A0);
       break;
@@ -1246,7 +1257,7 @@ void Parser::Bytes(std::string_view bytes) {
   }
   if (st.dest == Dest::Upr && st.groupStart && stack_.size() > 2 &&
       stack_[stack_.size() - 2].dest == Dest::Upr) {
-    SkipGroup();  // the plain-text alternative of \upr
+    st.dest = Dest::Ignore;  // the plain-text alternative of \upr
     return;
   }
   st.groupStart = false;
@@ -1261,7 +1272,6 @@ void Parser::Bytes(std::string_view bytes) {
         const CodePage* page = cachedPage_;
         if (page != nullptr && (font == nullptr || font->flavour != FontFlavour::Wingdings)) {
           QString& text = RunText();
-          text.reserve(text.size() + static_cast<qsizetype>(bytes.size()));
           for (const char b : bytes) {
             const auto byte = static_cast<unsigned char>(b);
             if (byte >= 0x20) {
