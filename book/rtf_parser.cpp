@@ -415,6 +415,12 @@ class Parser {
 
   // Tokens.
   void ControlWord(const RtfToken& token);
+  bool Destination(Kw kw, State& st);
+  bool DocumentWord(Kw kw, const RtfToken& token);
+  bool CharacterWord(Kw kw, const RtfToken& token);
+  bool ParagraphWord(Kw kw, const RtfToken& token);
+  bool BreakWord(Kw kw);
+  bool TableWord(Kw kw, const RtfToken& token);
   void ControlSymbol(char symbol);
   void Bytes(std::string_view bytes);
   void FlushText() {
@@ -436,6 +442,7 @@ class Parser {
 
   // Tables of the header.
   void FontTableWord(Kw kw, const RtfToken& token);
+  void ColourTableWord(Kw kw, const RtfToken& token);
   void CommitFont();
   void CommitColour();
   RtfColour Colour(std::int32_t index) const;
@@ -480,7 +487,6 @@ class Parser {
 
   std::vector<RtfColour> colours_;
   RtfColour colour_;
-  bool colourTableSeen_ = false;
 
   std::vector<Field> fields_;
   Picture picture_;
@@ -680,8 +686,6 @@ void Parser::ControlWord(const RtfToken& token) {
     return;
   }
   const Kw kw = found->second;
-  const std::int32_t p = token.parameter;
-  const bool has = token.hasParameter;
 
   // Inside {\upr ...} only the Unicode alternative counts.
   if (st.dest == Dest::Upr && groupStart && stack_.size() > 1) {
@@ -695,107 +699,8 @@ void Parser::ControlWord(const RtfToken& token) {
     }
   }
 
-  switch (kw) {
-    // --- destinations
-    case Kw::SkipDest:
-      SkipGroup();
-      return;
-    case Kw::FontTable:
-      st.dest = Dest::FontTable;
-      fontNumber_ = -1;
-      return;
-    case Kw::ColorTable:
-      st.dest = Dest::ColorTable;
-      colours_.clear();
-      colour_ = {};
-      colourTableSeen_ = true;
-      return;
-    case Kw::Field:
-      fields_.emplace_back();
-      st.field = static_cast<int>(fields_.size());
-      return;
-    case Kw::FldInst:
-      if (st.field == 0) {
-        SkipGroup();
-        return;
-      }
-      st.dest = Dest::FieldInst;
-      return;
-    case Kw::FldRslt:
-      st.dest = Dest::Text;
-      if (st.field > 0 && fields_[static_cast<std::size_t>(st.field - 1)].link > 0) {
-        st.chr.link = fields_[static_cast<std::size_t>(st.field - 1)].link;
-        FormatChanged();
-      }
-      return;
-    case Kw::Pict:
-      st.dest = Dest::Picture;
-      picture_ = {};
-      return;
-    case Kw::ShpPict:
-    case Kw::TextDest:
-      if (st.dest != Dest::Text) {
-        SkipGroup();
-      }
-      return;
-    case Kw::Shp:
-      shapeHasPicture_ = false;
-      return;
-    case Kw::ShpInst:
-      st.dest = Dest::ShapeInst;
-      return;
-    case Kw::Sp:
-      if (st.dest != Dest::ShapeInst) {
-        SkipGroup();
-      }
-      return;
-    case Kw::Sn:
-      if (st.dest != Dest::ShapeInst) {
-        SkipGroup();
-        return;
-      }
-      st.dest = Dest::ShapePropName;
-      shapeProperty_.clear();
-      return;
-    case Kw::Sv:
-      if (st.dest != Dest::ShapeInst || shapeProperty_ != "pib") {
-        SkipGroup();
-        return;
-      }
-      st.dest = Dest::ShapePicture;
-      return;
-    case Kw::ShpRslt:
-      if (shapeHasPicture_) {
-        SkipGroup();
-      }
-      return;
-    case Kw::Footnote:
-      if (st.sink == Sink::Note || st.dest != Dest::Text) {
-        SkipGroup();
-        return;
-      }
-      st.sink = Sink::Note;
-      ++footnotes_;
-      note_.clear();
-      return;
-    case Kw::BkmkStart:
-      st.dest = Dest::Bookmark;
-      bookmark_.clear();
-      return;
-    case Kw::NestTableProps:
-      st.dest = Dest::NestTableProps;
-      return;
-    case Kw::ListText:
-      st.listText = true;
-      return;
-    case Kw::Upr:
-      st.uprParent = st.dest;
-      st.dest = Dest::Upr;
-      return;
-    case Kw::Ud:
-      return;
-    default:
-      break;
+  if (Destination(kw, st)) {
+    return;
   }
   if (ignorable) {
     SkipGroup();  // a word we know, but not as a destination
@@ -806,23 +711,7 @@ void Parser::ControlWord(const RtfToken& token) {
     return;
   }
   if (st.dest == Dest::ColorTable) {
-    const auto component = static_cast<std::uint8_t>(std::clamp(p, 0, 255));
-    switch (kw) {
-      case Kw::Red:
-        colour_.red = component;
-        colour_.set = true;
-        break;
-      case Kw::Green:
-        colour_.green = component;
-        colour_.set = true;
-        break;
-      case Kw::Blue:
-        colour_.blue = component;
-        colour_.set = true;
-        break;
-      default:
-        break;
-    }
+    ColourTableWord(kw, token);
     return;
   }
   if (st.dest == Dest::Picture) {
@@ -830,11 +719,122 @@ void Parser::ControlWord(const RtfToken& token) {
     return;
   }
 
-  RtfCharFormat& chr = st.chr;
-  RtfParaFormat& para = st.para;
-  const bool on = !has || p != 0;
+  if (!DocumentWord(kw, token) && !CharacterWord(kw, token) && !ParagraphWord(kw, token) &&
+      !BreakWord(kw)) {
+    TableWord(kw, token);
+  }
+}
+
+// Words that start a destination: they say where the text of their group goes.
+// Returns false for any other word.
+bool Parser::Destination(Kw kw, State& st) {
   switch (kw) {
-    // --- document
+    case Kw::SkipDest:
+      SkipGroup();
+      return true;
+    case Kw::FontTable:
+      st.dest = Dest::FontTable;
+      fontNumber_ = -1;
+      return true;
+    case Kw::ColorTable:
+      st.dest = Dest::ColorTable;
+      colours_.clear();
+      colour_ = {};
+      return true;
+    case Kw::Field:
+      fields_.emplace_back();
+      st.field = static_cast<int>(fields_.size());
+      return true;
+    case Kw::FldInst:
+      if (st.field == 0) {
+        SkipGroup();
+        return true;
+      }
+      st.dest = Dest::FieldInst;
+      return true;
+    case Kw::FldRslt:
+      st.dest = Dest::Text;
+      if (st.field > 0 && fields_[static_cast<std::size_t>(st.field - 1)].link > 0) {
+        st.chr.link = fields_[static_cast<std::size_t>(st.field - 1)].link;
+        FormatChanged();
+      }
+      return true;
+    case Kw::Pict:
+      st.dest = Dest::Picture;
+      picture_ = {};
+      return true;
+    case Kw::ShpPict:
+    case Kw::TextDest:
+      if (st.dest != Dest::Text) {
+        SkipGroup();
+      }
+      return true;
+    case Kw::Shp:
+      shapeHasPicture_ = false;
+      return true;
+    case Kw::ShpInst:
+      st.dest = Dest::ShapeInst;
+      return true;
+    case Kw::Sp:
+      if (st.dest != Dest::ShapeInst) {
+        SkipGroup();
+      }
+      return true;
+    case Kw::Sn:
+      if (st.dest != Dest::ShapeInst) {
+        SkipGroup();
+        return true;
+      }
+      st.dest = Dest::ShapePropName;
+      shapeProperty_.clear();
+      return true;
+    case Kw::Sv:
+      if (st.dest != Dest::ShapeInst || shapeProperty_ != "pib") {
+        SkipGroup();
+        return true;
+      }
+      st.dest = Dest::ShapePicture;
+      return true;
+    case Kw::ShpRslt:
+      if (shapeHasPicture_) {
+        SkipGroup();
+      }
+      return true;
+    case Kw::Footnote:
+      if (st.sink == Sink::Note || st.dest != Dest::Text) {
+        SkipGroup();
+        return true;
+      }
+      st.sink = Sink::Note;
+      ++footnotes_;
+      note_.clear();
+      return true;
+    case Kw::BkmkStart:
+      st.dest = Dest::Bookmark;
+      bookmark_.clear();
+      return true;
+    case Kw::NestTableProps:
+      st.dest = Dest::NestTableProps;
+      return true;
+    case Kw::ListText:
+      st.listText = true;
+      return true;
+    case Kw::Upr:
+      st.uprParent = st.dest;
+      st.dest = Dest::Upr;
+      return true;
+    case Kw::Ud:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Words of the document as a whole.
+bool Parser::DocumentWord(Kw kw, const RtfToken& token) {
+  State& st = St();
+  const std::int32_t p = token.parameter;
+  switch (kw) {
     case Kw::Mac:
       documentCodePage_ = documentCodePage_ ? documentCodePage_ : 10000;
       break;
@@ -877,8 +877,20 @@ void Parser::ControlWord(const RtfToken& token) {
       st.fontNumber = p;
       FormatChanged();
       break;
+    default:
+      return false;
+  }
+  return true;
+}
 
-    // --- character formatting
+// Character formatting: it lasts to the end of the group or to \plain.
+bool Parser::CharacterWord(Kw kw, const RtfToken& token) {
+  State& st = St();
+  const std::int32_t p = token.parameter;
+  RtfCharFormat& chr = st.chr;
+  const bool has = token.hasParameter;
+  const bool on = !has || p != 0;
+  switch (kw) {
     case Kw::Plain:
       chr = RtfCharFormat{.link = chr.link};
       st.fontNumber = -1;
@@ -972,8 +984,19 @@ void Parser::ControlWord(const RtfToken& token) {
       chr.caps = on ? RtfCaps::Small : RtfCaps::Normal;
       FormatChanged();
       break;
+    default:
+      return false;
+  }
+  return true;
+}
 
-    // --- paragraph formatting
+// Paragraph formatting: it lasts to the end of the group or to \pard.
+bool Parser::ParagraphWord(Kw kw, const RtfToken& token) {
+  State& st = St();
+  const std::int32_t p = token.parameter;
+  RtfParaFormat& para = st.para;
+  const bool on = !token.hasParameter || p != 0;
+  switch (kw) {
     case Kw::Pard:
       para = RtfParaFormat{};
       st.inTable = false;
@@ -1040,8 +1063,16 @@ void Parser::ControlWord(const RtfToken& token) {
     case Kw::Itap:
       st.nesting = std::clamp(p, 0, 64);
       break;
+    default:
+      return false;
+  }
+  return true;
+}
 
-    // --- breaks and special characters
+// Paragraph and line breaks, and characters written as words.
+bool Parser::BreakWord(Kw kw) {
+  const State& st = St();
+  switch (kw) {
     case Kw::Par:
       if (st.sink == Sink::Note) {
         Char(u'\n');
@@ -1110,8 +1141,17 @@ void Parser::ControlWord(const RtfToken& token) {
     case Kw::ChFtn:
       String(QString::number(st.sink == Sink::Note ? footnotes_ : footnotes_ + 1));
       break;
+    default:
+      return false;
+  }
+  return true;
+}
 
-    // --- tables
+// Rows, cells and their definitions.
+bool Parser::TableWord(Kw kw, const RtfToken& token) {
+  State& st = St();
+  const std::int32_t p = token.parameter;
+  switch (kw) {
     case Kw::TRowD: {
       RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
       def = RowDef{};
@@ -1205,8 +1245,9 @@ void Parser::ControlWord(const RtfToken& token) {
       }
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 void Parser::ControlSymbol(char symbol) {
@@ -1473,6 +1514,24 @@ void Parser::FontTableWord(Kw kw, const RtfToken& token) {
     default:
       break;
   }
+}
+
+void Parser::ColourTableWord(Kw kw, const RtfToken& token) {
+  const auto component = static_cast<std::uint8_t>(std::clamp(token.parameter, 0, 255));
+  switch (kw) {
+    case Kw::Red:
+      colour_.red = component;
+      break;
+    case Kw::Green:
+      colour_.green = component;
+      break;
+    case Kw::Blue:
+      colour_.blue = component;
+      break;
+    default:
+      return;
+  }
+  colour_.set = true;
 }
 
 void Parser::CommitFont() {
