@@ -174,6 +174,34 @@ Layout LayOut(const RtfTable& table) {
   return layout;
 }
 
+QTextTableCellFormat CellFormat(const RtfCellDef& def, QTextTableCellFormat format) {
+  if (def.background.set) {
+    format.setBackground(ToQColor(def.background));
+  }
+  const QBrush black(Qt::black);
+  if (def.borders & kBorderTop) {
+    format.setTopBorder(1);
+    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setTopBorderBrush(black);
+  }
+  if (def.borders & kBorderLeft) {
+    format.setLeftBorder(1);
+    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setLeftBorderBrush(black);
+  }
+  if (def.borders & kBorderBottom) {
+    format.setBottomBorder(1);
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderBrush(black);
+  }
+  if (def.borders & kBorderRight) {
+    format.setRightBorder(1);
+    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setRightBorderBrush(black);
+  }
+  return format;
+}
+
 class Builder {
  public:
   Builder(const RtfModel& model, QTextDocument& document) : model_(model), document_(document) {}
@@ -269,17 +297,12 @@ void Builder::Table(const RtfTable& table, QTextCursor& cursor) {
   if (layout.cells.empty()) {
     return;
   }
-  bool borders = false;
-  for (const PlacedCell& cell : layout.cells) {
-    borders = borders || (cell.def != nullptr && cell.def->borders);
-  }
+  // Borders are the cells' own, side by side, as RTF gives them.
   QTextTableFormat format;
   format.setCellSpacing(0);
   format.setCellPadding(4);
   format.setBorderCollapse(true);
-  format.setBorder(borders ? 1 : 0);
-  format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderBrush(QColor(Qt::black));
+  format.setBorder(0);
   const RtfRow& first = table.rows.front();
   if (first.align == RtfAlign::Centre) {
     format.setAlignment(Qt::AlignHCenter);
@@ -304,10 +327,8 @@ void Builder::Table(const RtfTable& table, QTextCursor& cursor) {
   }
   for (const PlacedCell& cell : layout.cells) {
     QTextTableCell qcell = qtable->cellAt(cell.row, cell.column);
-    if (cell.def != nullptr && cell.def->background.set) {
-      QTextTableCellFormat cellFormat = qcell.format().toTableCellFormat();
-      cellFormat.setBackground(ToQColor(cell.def->background));
-      qcell.setFormat(cellFormat);
+    if (cell.def != nullptr) {
+      qcell.setFormat(CellFormat(*cell.def, qcell.format().toTableCellFormat()));
     }
     QTextCursor cellCursor = qcell.firstCursorPosition();
     bool fresh = true;

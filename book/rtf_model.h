@@ -90,12 +90,20 @@ struct RtfBlock {
 
 enum class RtfMerge : std::uint8_t { None, First, Continue };
 
+// The sides of a cell that have a border line, as bits.
+enum RtfBorder : std::uint8_t {
+  kBorderTop = 1,
+  kBorderLeft = 2,
+  kBorderBottom = 4,
+  kBorderRight = 8
+};
+
 struct RtfCellDef {
   std::int32_t right = 0;  // \cellx: the right edge from the table's left margin
   RtfMerge horizontal = RtfMerge::None;
   RtfMerge vertical = RtfMerge::None;
   RtfColour background{};
-  bool borders = false;
+  std::uint8_t borders = 0;  // RtfBorder bits
   bool operator==(const RtfCellDef&) const = default;
 };
 

@@ -189,6 +189,27 @@ std::int32_t Twips(std::int32_t value) {
   return std::clamp(value, -kMaxTwips, kMaxTwips);
 }
 
+// The sides that \clbrdrX and \trbrdrX name by their last letter; the
+// borders inside a row (h, v) fall on the cells' own sides.
+std::uint8_t BorderSides(char last) {
+  switch (last) {
+    case 't':
+      return kBorderTop;
+    case 'l':
+      return kBorderLeft;
+    case 'b':
+      return kBorderBottom;
+    case 'r':
+      return kBorderRight;
+    case 'h':
+      return kBorderTop | kBorderBottom;
+    case 'v':
+      return kBorderLeft | kBorderRight;
+    default:
+      return 0;
+  }
+}
+
 int CodePageOfCharset(int charset) {
   switch (charset) {
     case 0:
@@ -309,7 +330,7 @@ struct RowDef {
   RtfCellDef next;
   std::int32_t left = 0;
   RtfAlign align = RtfAlign::Left;
-  bool borders = false;
+  std::uint8_t borders = 0;  // sides that every cell of the row has
 };
 
 // The target of a HYPERLINK field, or an empty string for any other field.
@@ -501,8 +522,9 @@ class Parser {
   unsigned formatVersion_ = 1;
   unsigned runVersion_ = 0;
   std::vector<TableLevel> levels_;
-  std::vector<RowDef> rowDefs_;  // per nesting level, from 1
-  BorderTarget borderTarget_ = BorderTarget::None;
+  std::vector<RowDef> rowDefs_;                     // per nesting level, from 1
+  BorderTarget borderTarget_ = BorderTarget::None;  // what the next \brdr word is for
+  std::uint8_t borderSides_ = 0;
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
 };
@@ -1161,7 +1183,7 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
     case Kw::CellX: {
       RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
       def.next.right = Twips(p);
-      def.next.borders = def.next.borders || def.borders;
+      def.next.borders |= def.borders;
       def.cells.push_back(def.next);
       def.next = RtfCellDef{};
       borderTarget_ = BorderTarget::None;
@@ -1197,9 +1219,11 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
           break;
         case Kw::ClBrdr:
           borderTarget_ = BorderTarget::Cell;
+          borderSides_ = BorderSides(token.word.back());
           break;
         case Kw::TrBrdr:
           borderTarget_ = BorderTarget::Row;
+          borderSides_ = BorderSides(token.word.back());
           break;
         case Kw::TrLeft:
           def.left = Twips(p);
@@ -1689,12 +1713,15 @@ RowDef& Parser::RowDefAt(int level) {
 }
 
 void Parser::Border(bool on) {
+  if (!on) {
+    return;
+  }
   const State& st = St();
   RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
   if (borderTarget_ == BorderTarget::Cell) {
-    def.next.borders = def.next.borders || on;
+    def.next.borders |= borderSides_;
   } else if (borderTarget_ == BorderTarget::Row) {
-    def.borders = def.borders || on;
+    def.borders |= borderSides_;
   }
 }
 

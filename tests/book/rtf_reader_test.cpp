@@ -168,7 +168,14 @@ TEST(RtfReader, TablesBecomeTextTables) {
   EXPECT_EQ(CellText(table, 1, 2), QStringLiteral("кг"));
   EXPECT_EQ(CellText(table, 2, 1), QStringLiteral("v"));
   const QTextTableFormat format = table->format();
-  EXPECT_EQ(format.border(), 1);  // \clbrdr..\brdrs
+  for (const auto& [row, column] : {std::pair{0, 0}, {1, 2}, {2, 1}}) {  // \clbrdrt..\brdrs
+    const QTextTableCellFormat cell = table->cellAt(row, column).format().toTableCellFormat();
+    EXPECT_EQ(cell.topBorder(), 1);
+    EXPECT_EQ(cell.leftBorder(), 1);
+    EXPECT_EQ(cell.bottomBorder(), 1);
+    EXPECT_EQ(cell.rightBorder(), 1);
+    EXPECT_EQ(cell.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+  }
   const QList<QTextLength> widths = format.columnWidthConstraints();
   ASSERT_EQ(widths.size(), 3);
   EXPECT_DOUBLE_EQ(widths[0].rawValue(), (2268 + 108) / 15.0);  // from \trleft-108
@@ -207,9 +214,9 @@ TEST(RtfReader, NestedTablesSitInTheirCells) {
 TEST(RtfReader, MergedCellsSpanTheirColumnsAndRows) {
   // Row 1: A spans two columns (\clmgf, \clmrg); row 2 splits the width
   // differently (the middle edge of row 1 is missing); C spans rows 2 and 3;
-  // D is shaded blue.
+  // D is shaded blue; B has a border below it.
   const QByteArray rtf =
-      Doc("\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000"
+      Doc("\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\clbrdrb\\brdrs\\cellx6000"
           "\\pard\\intbl A\\cell\\cell B\\cell\\row"
           "\\trowd\\clvmgf\\cellx4000\\clcbpat1\\cellx6000"
           "\\pard\\intbl C\\cell D\\cell\\row"
@@ -228,6 +235,9 @@ TEST(RtfReader, MergedCellsSpanTheirColumnsAndRows) {
   EXPECT_EQ(CellText(table, 2, 2), QStringLiteral("E"));
   EXPECT_EQ(table->cellAt(1, 2).format().background().color(), QColor(0, 0, 255));
   EXPECT_EQ(table->cellAt(0, 2).format().background().style(), Qt::NoBrush);
+  EXPECT_EQ(table->cellAt(0, 2).format().toTableCellFormat().bottomBorder(), 1);
+  EXPECT_EQ(table->cellAt(0, 2).format().toTableCellFormat().topBorder(), 0);
+  EXPECT_EQ(table->cellAt(0, 0).format().toTableCellFormat().bottomBorder(), 0);
   EXPECT_EQ(RtfPlainText(document), QStringLiteral("A\nB\nC\nD\nE\n"));
 }
 
