@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QTextDocument>
-
 #include "book/rtf_model.h"
+
+class QTextDocument;
 
 namespace vantelo {
 

@@ -5,7 +5,6 @@
 // full (a QTextTable wants its size up front, RTF tells it row by row).
 // Lengths are in twips (1/1440 inch), as RTF writes them.
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>

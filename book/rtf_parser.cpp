@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
-#include <array>
 #include <string_view>
 #include <unordered_map>
 

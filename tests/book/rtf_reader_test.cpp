@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -266,6 +267,30 @@ TEST(RtfReader, PicturesShowAsImagesOrPlaceholdersOfTheirSize) {
   EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(images[1].name()))
                    .value<QImage>()
                    .isNull());
+}
+
+TEST(RtfReader, PictureDataMayBeBinaryAndScaled) {
+  QImage green(10, 10, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  green.save(&buffer, "PNG");
+  // Without a goal size the picture keeps its own, scaled by \picscalex/y percent.
+  QTextDocument document;
+  ReadRtf(Doc("a{\\pict\\pngblip\\picscalex50\\picscaley200\\bin" + QByteArray::number(png.size()) +
+              " " + png + "}b"),
+          document);
+  EXPECT_EQ(RtfPlainText(document), QStringLiteral("ab"));
+  const QTextCursor found = document.find(QString(QChar::ObjectReplacementCharacter));
+  ASSERT_FALSE(found.isNull());
+  const QTextImageFormat image = found.charFormat().toImageFormat();
+  EXPECT_DOUBLE_EQ(image.width(), 5);
+  EXPECT_DOUBLE_EQ(image.height(), 20);
+  EXPECT_EQ(document.resource(QTextDocument::ImageResource, QUrl(image.name()))
+                .value<QImage>()
+                .pixelColor(1, 1),
+            QColor(0, 255, 0));
 }
 
 TEST(RtfReader, HyperlinkFieldsAreClickableAnchors) {
