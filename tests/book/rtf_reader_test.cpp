@@ -319,6 +319,14 @@ TEST(RtfReader, HyperlinkFieldsAreClickableAnchors) {
     EXPECT_EQ(FormatOf(d, QStringLiteral("link")).anchorHref(), QLatin1String(c.href))
         << c.instruction;
   }
+  // A link within the book finds its bookmark.
+  QTextDocument inside;
+  ReadRtf(Doc("{\\field{\\*\\fldinst HYPERLINK \\\\l \"euler\"}{\\fldrslt see}}\\par "
+              "{\\*\\bkmkstart euler}{\\*\\bkmkend euler}Euler"),
+          inside);
+  EXPECT_EQ(FormatOf(inside, QStringLiteral("see")).anchorHref(), QStringLiteral("#euler"));
+  EXPECT_EQ(FormatOf(inside, QStringLiteral("Euler")).anchorNames(),
+            QStringList{QStringLiteral("euler")});
   // Other fields show their result and link nowhere.
   QTextDocument page;
   ReadRtf(Doc("{\\field{\\*\\fldinst PAGE }{\\fldrslt 7}}"), page);
