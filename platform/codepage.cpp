@@ -1,81 +1,50 @@
-#include "codepage.h"
+#include "platform/codepage.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <utility>
+#include "platform/codepages.h"
 
 namespace vantelo {
 namespace {
 
-// The characters of bytes 0x80..0xFF. 0x98 has no character of its own in the
-// code page; it is carried as U+0098 so that no byte is ever lost.
-constexpr std::array<char16_t, 128> kHighHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 88
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 98
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // A0
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // A8
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // B0
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
-    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // C0
-    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // C8
-    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // D0
-    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // D8
-    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // E0
-    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // E8
-    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
-    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
-};
-
-using Entry = std::pair<char16_t, std::uint8_t>;
-
-// The high half sorted by character, for looking up the byte of a character.
-const std::array<Entry, 128>& ByCharacter() {
-  static const std::array<Entry, 128> table = [] {
-    std::array<Entry, 128> t{};
-    for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-      t[i] = {kHighHalf[i], static_cast<std::uint8_t>(0x80 + i)};
-    }
-    std::sort(t.begin(), t.end());
-    return t;
-  }();
-  return table;
+const CodePage& Cp1251() {
+  static const CodePage* const page = CodePage::Find(1251);
+  return *page;
 }
 
-// The byte of c, or -1 when the code page has none.
-int ByteOf(char16_t c) {
-  if (c < 0x80) {
-    return c;
-  }
-  const auto& table = ByCharacter();
-  const auto it = std::lower_bound(table.begin(), table.end(), Entry{c, 0});
-  return it != table.end() && it->first == c ? it->second : -1;
-}
+// The one byte the code page leaves undefined travels as the C1 control of the
+// same number, so that any byte text survives a round trip through QString.
+constexpr unsigned char kUndefinedByte = 0x98;
+constexpr char16_t kUndefinedCarrier = 0x0098;
 
 }  // namespace
 
 QByteArray ToCp1251(const QString& text) {
-  QByteArray bytes(text.size(), Qt::Uninitialized);
+  QByteArray bytes = Cp1251().Encode(text);
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const int b = ByteOf(text[i].unicode());
-    bytes[i] = static_cast<char>(b < 0 ? '?' : b);
+    if (text.at(i).unicode() == kUndefinedCarrier) {
+      bytes[i] = static_cast<char>(kUndefinedByte);
+    }
   }
   return bytes;
 }
 
 QString FromCp1251(const QByteArray& bytes) {
-  QString text(bytes.size(), Qt::Uninitialized);
+  QString text = Cp1251().Decode(bytes);
   for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<std::uint8_t>(bytes[i]);
-    text[i] = QChar(b < 0x80 ? char16_t{b} : kHighHalf[b - 0x80]);
+    if (static_cast<unsigned char>(bytes.at(i)) == kUndefinedByte) {
+      text[i] = QChar(kUndefinedCarrier);
+    }
   }
   return text;
 }
 
 bool FitsCp1251(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return ByteOf(c.unicode()) >= 0; });
+  const QByteArray bytes = ToCp1251(text);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (bytes.at(i) == '?' && text.at(i) != u'?') {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace vantelo
