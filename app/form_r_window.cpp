@@ -1,9 +1,11 @@
 #include "app/form_r_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
 
 #include "app/look.h"
+#include "book/rtf_reader.h"
 #include "platform/errors.h"
 
 namespace vantelo {
@@ -68,6 +70,7 @@ void FormRWindow::CreateControls() {
   // stays usable whatever a picture covers.
   RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, 687, 581);
   RichTextBox1->setOpenExternalLinks(true);
+  RichTextBox1->document()->setDefaultFont(RtfDefaultFont());
   Picture1 = Place(new PictureBox(this), "Picture1", 1, 0, 2, 2);
   Picture2 = Place(new PictureBox(this), "Picture2", 2, 0, 9, 2);
   Picture3 = Place(new PictureBox(this), "Picture3", 3, 0, 17, 2);
@@ -131,6 +134,7 @@ void FormRWindow::CreateControls() {
 }
 
 void FormRWindow::Connect() {
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command3_Click(); }); });
@@ -168,6 +172,23 @@ void FormRWindow::Run(const std::function<void()>& handler) {
     messages_->Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
                     QStringLiteral("Vantelo"));
   }
+}
+
+void FormRWindow::Command1_Click() {
+  // The window is frozen for the load, as a single-threaded window is: no
+  // example step runs until it is over, also while one of its messages is open.
+  ++busy_;
+  book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
+  ProgressBar1->setValue(10);
+  ProgressBar1->repaint();
+  setCursor(Qt::WaitCursor);
+  book_.BookPassword = kBookPassword;
+  LoadBook(book_, *messages_);
+  ReadRtf(book_.BookText, *RichTextBox1->document());
+  QGuiApplication::clipboard()->clear();
+  unsetCursor();
+  ProgressBar1->setValue(100);
+  --busy_;
 }
 
 void FormRWindow::Command2_Click() {

@@ -19,6 +19,7 @@
 
 #include "app/form1.h"
 #include "app/qt_controls.h"
+#include "book/book_loader.h"
 #include "engine/controls.h"
 #include "examples/form_r.h"
 #include "platform/memory_controls.h"
@@ -31,6 +32,7 @@ class FormRWindow : public QWidget {
   ~FormRWindow() override;
 
   FormR& Form() { return *form_; }
+  const BookFields& Book() const { return book_; }
   Form1* DescriptionWindow() const { return form1_; }
 
   // The controls, by their names in the window.
@@ -72,6 +74,7 @@ class FormRWindow : public QWidget {
   // traps is reported in a message box; the program keeps running.
   void Run(const std::function<void()>& handler);
 
+  void Command1_Click();
   void Command2_Click();
   void Command8_Click();
   void Image1_Click();
@@ -91,6 +94,7 @@ class FormRWindow : public QWidget {
   std::unique_ptr<Controls> controls_;
   std::unique_ptr<FormR> form_;
   QPointer<Form1> form1_;
+  BookFields book_;
 };
 
 }  // namespace vantelo

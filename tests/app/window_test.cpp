@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "app/form_r_window.h"
@@ -157,6 +160,72 @@ TEST(MainWindow, MottoBoxAndDescriptionWindow) {
 
   window.Command2->click();
   EXPECT_TRUE(window.DescriptionWindow() == nullptr || !window.DescriptionWindow()->isVisible());
+}
+
+// The sealed sample book beside the test program, as it lies beside the viewer.
+class BookLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTELO_SAMPLE_BOOK), beside));
+  }
+  void TearDown() override { QFile::remove(beside); }
+
+  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/vemudz68.oco");
+};
+
+TEST_F(BookLoad, ShowsTheBookAgainAndKeepsItWhenALaterLoadFails) {
+  FormRWindow window;
+  window.Command1->click();
+  const QString shown = window.RichTextBox1->toPlainText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Моделирование физических и технических систем")))
+      << shown.left(80).toStdString();
+  EXPECT_EQ(window.ProgressBar1->value(), 100);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
+  window.RichTextBox1->clear();
+  window.Command1->click();
+  EXPECT_EQ(window.RichTextBox1->toPlainText(), shown);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+  // A damaged file: the crypto service's report, and the book stays.
+  QFile file(beside);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  file.seek(40);
+  file.write(QByteArray("\x01\x02\x03\x04", 4));
+  file.close();
+  ModalCatcher catcher;
+  catcher.Arm();
+  window.Command1->click();
+  EXPECT_FALSE(catcher.text.isEmpty());
+  EXPECT_EQ(window.RichTextBox1->toPlainText(), shown);
+  EXPECT_EQ(window.ProgressBar1->value(), 100);
+
+  // A missing file: our own report, and the book stays.
+  QFile::remove(beside);
+  catcher.Arm();
+  window.Command1->click();
+  EXPECT_TRUE(catcher.text.startsWith(QStringLiteral("Не удалось прочитать файл книги")));
+  EXPECT_EQ(window.RichTextBox1->toPlainText(), shown);
+}
+
+TEST_F(BookLoad, NoStepRunsWhileALoadMessageIsOpen) {
+  FormRWindow window;
+  QFile::remove(beside);
+  window.List1->setCurrentRow(0);
+  window.Command3->click();
+  ASSERT_TRUE(window.Timer2->isActive());
+  const double before = window.Form().Model().T.value();
+  // While the message of the failed load is open, let the timer fire a while.
+  QTimer::singleShot(0, [] {
+    QTest::qWait(50);
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->accept();
+    }
+  });
+  window.Command1->click();
+  EXPECT_EQ(window.Form().Model().T.value(), before);
 }
 
 }  // namespace
