@@ -15,9 +15,10 @@
 //   | a | b | c |                        table row (the first row is the header)
 // Inline: {b:...} {i:...} {u:...} {sup:...} {sub:...} {link:URL|TEXT}.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -105,15 +106,18 @@ QByteArray Inline(const QString& text) {
 }
 
 QByteArray Picture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  QImage picture(path);
+  if (picture.isNull()) {
     throw std::runtime_error("cannot read picture " + path.toStdString());
   }
-  const QByteArray data = file.readAll();
-  const QSize size = QImageReader(path).size();
-  if (!size.isValid()) {
-    throw std::runtime_error("not a picture: " + path.toStdString());
-  }
+  // The examples draw in a handful of colours: a palette PNG keeps every pixel
+  // exact, is smaller, and opens several times faster when the book loads.
+  picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  const QSize size = picture.size();
   // Shown at 15 twips per pixel, at most the text width of about 16 cm.
   const double shrink = std::min(1.0, 9000.0 / (size.width() * 15.0));
   QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(size.width()) + "\\pich" +
