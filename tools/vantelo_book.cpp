@@ -2,9 +2,10 @@
 //
 //   vantelo-book seal INPUT.rtf OUTPUT [--password TEXT]
 //   vantelo-book open INPUT OUTPUT.rtf [--password TEXT]
+//   vantelo-book text INPUT [--password TEXT]
 //
 // "seal" encrypts an RTF document into a book file, "open" gives the document
-// back. The password defaults to the one the viewer opens its book with. The
+// back, "text" prints the text of a book file or of a plain RTF file. The password defaults to the one the viewer opens its book with. The
 // crypto class's message boxes are printed to stderr, one line each, followed
 // by one line that says what went wrong. The output is written whole or not at
 // all, and never over the input.
@@ -18,15 +19,18 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <cstdio>
 #include <optional>
 #include <span>
 
 #include "book/book_loader.h"
 #include "book/cls_crypto.h"
+#include "book/rtf_reader.h"
 #include "platform/codepage.h"
 #include "platform/controls.h"
 
@@ -168,29 +172,20 @@ int Seal(const Arguments& args) {
   return WriteWhole(output, sealed) ? kDone : kFileError;
 }
 
-int Open(const Arguments& args) {
-  const QString& input = args.files[0];
-  const QString& output = args.files[1];
-  if (SameFile(input, output)) {
-    Error(QStringLiteral("%1 is the input file; it is not overwritten").arg(output));
-    return kFileError;
-  }
-  const auto sealed = ReadWhole(input);
-  if (!sealed) {
-    return kFileError;
-  }
-  if (sealed->size() < kSmallestSealed || sealed->size() % 8 != 0) {
+// Opens the bytes of a sealed book file, saying on stderr what went wrong.
+Opening OpenBookFile(const QString& input, const QByteArray& sealed, const QString& password) {
+  if (sealed.size() < kSmallestSealed || sealed.size() % 8 != 0) {
     Error(QStringLiteral("%1 is damaged or not a book file: %2 bytes is not a whole number of "
                          "8-byte blocks of at least %3 bytes")
               .arg(input)
-              .arg(sealed->size())
+              .arg(sealed.size())
               .arg(kSmallestSealed));
-    return kDamaged;
+    return {kDamaged, {}};
   }
-  const Opening opening = OpenSealed(*sealed, args.password);
+  const Opening opening = OpenSealed(sealed, password);
   switch (opening.status) {
     case kDone:
-      return WriteWhole(output, opening.text) ? kDone : kFileError;
+      break;
     case kWrongPassword:
       Error(QStringLiteral("cannot open %1: wrong password, or the file is damaged").arg(input));
       break;
@@ -203,7 +198,59 @@ int Open(const Arguments& args) {
       Error(QStringLiteral("cannot open %1: the crypto service failed").arg(input));
       break;
   }
-  return opening.status;
+  return opening;
+}
+
+int Open(const Arguments& args) {
+  const QString& input = args.files[0];
+  const QString& output = args.files[1];
+  if (SameFile(input, output)) {
+    Error(QStringLiteral("%1 is the input file; it is not overwritten").arg(output));
+    return kFileError;
+  }
+  const auto sealed = ReadWhole(input);
+  if (!sealed) {
+    return kFileError;
+  }
+  const Opening opening = OpenBookFile(input, *sealed, args.password);
+  if (opening.status != kDone) {
+    return opening.status;
+  }
+  return WriteWhole(output, opening.text) ? kDone : kFileError;
+}
+
+// The text of a book file, or of a plain RTF file, as UTF-8 on stdout: a line
+// per paragraph, a line per table cell.
+int Text(const Arguments& args) {
+  const QString& input = args.files[0];
+  const auto bytes = ReadWhole(input);
+  if (!bytes) {
+    return kFileError;
+  }
+  QByteArray rtf = *bytes;
+  if (!bytes->startsWith("{\\rtf")) {
+    const Opening opening = OpenBookFile(input, *bytes, args.password);
+    if (opening.status != kDone) {
+      return opening.status;
+    }
+    rtf = opening.text;
+  }
+  // The document needs the font machinery of a GUI application, not a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  int argc = 1;
+  char name[] = "vantelo-book";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+  QTextDocument document;
+  ReadRtf(rtf, document);
+  const QByteArray text = RtfPlainText(document).toUtf8();
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+  if (!text.endsWith('\n')) {
+    std::fputc('\n', stdout);
+  }
+  return std::fflush(stdout) == 0 ? kDone : kFileError;
 }
 
 struct Command {
@@ -216,6 +263,7 @@ struct Command {
 const Command kCommands[] = {
     {"seal", "seal INPUT.rtf OUTPUT [--password TEXT]", 2, Seal},
     {"open", "open INPUT OUTPUT.rtf [--password TEXT]", 2, Open},
+    {"text", "text INPUT [--password TEXT]", 1, Text},
 };
 
 void PrintUsage(std::FILE* to) {
@@ -225,7 +273,8 @@ void PrintUsage(std::FILE* to) {
     lead = "      ";
   }
   std::fprintf(to,
-               "Seals an RTF document into the viewer's book file, or opens a book file.\n"
+               "Seals an RTF document into the viewer's book file, opens a book file, or\n"
+               "prints the text of a book file or an RTF file.\n"
                "Without --password, the viewer's own book password is used.\n");
 }
 

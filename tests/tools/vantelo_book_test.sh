@@ -12,7 +12,7 @@ failures=0
 expect() {
   local code=$1 what=$2
   shift 2
-  "$@" 2>stderr.txt
+  "$@" >stdout.txt 2>stderr.txt
   local got=$?
   if [ "$got" -ne "$code" ]; then
     echo "FAIL: $what: exit $got, expected $code"
@@ -35,6 +35,14 @@ cmp -s book.rtf back.rtf || { echo "FAIL: the opened text differs"; failures=$((
 expect 0 "seal with a password" "$tool" seal book.rtf other.oco --password "secret"
 expect 0 "open with that password" "$tool" open other.oco other.rtf --password=secret
 cmp -s book.rtf other.rtf || { echo "FAIL: the text under another password differs"; failures=$((failures + 1)); }
+
+# The text of a book file is the text of its RTF, Russian letters as UTF-8.
+expect 0 "text of the book file" "$tool" text book.oco
+mv stdout.txt sealed.txt
+expect 0 "text of the RTF" "$tool" text book.rtf
+cmp -s sealed.txt stdout.txt || { echo "FAIL: the texts differ"; failures=$((failures + 1)); }
+grep -q "^Моделирование 42$" stdout.txt || { echo "FAIL: no Russian paragraph"; failures=$((failures + 1)); }
+expect 4 "text with a wrong password" "$tool" text book.oco --password wrong
 
 expect 4 "wrong password" "$tool" open book.oco x.rtf --password wrong
 grep -q "during CryptDecrypt!" stderr.txt || { echo "FAIL: no crypto report"; failures=$((failures + 1)); }
