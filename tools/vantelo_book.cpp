@@ -5,9 +5,9 @@
 //   vantelo-book text INPUT [--password TEXT]
 //
 // "seal" encrypts an RTF document into a book file, "open" gives the document
-// back, "text" prints the text of a book file or of a plain RTF file. The password defaults to the one the viewer opens its book with. The
-// crypto class's message boxes are printed to stderr, one line each, followed
-// by one line that says what went wrong. The output is written whole or not at
+// back, "text" prints the text of a book file or of a plain RTF file. The password defaults to the
+// one the viewer opens its book with. The crypto class's message boxes are printed to stderr, one
+// line each, followed by one line that says what went wrong. The output is written whole or not at
 // all, and never over the input.
 //
 // Exit codes: 0 done, 1 the crypto service failed, 2 bad command line, 3 a
