@@ -11,16 +11,28 @@ void Show(TextBox& box, Real value) {
   box.SetText(NumToText(value.value()));
 }
 
+// What the erasing covered round the old places of bodies 1, 2 and 3, so
+// that their kept trajectories can be mended.
+struct Erased {
+  ErasedAround body1, body2, body3;
+};
+
 // Every moving figure at its old place, drawn over in the background colour.
-void Erase(Dadeza& m, Controls& ui) {
+void Erase(Dadeza& m, Controls& ui, Erased& erased) {
   Pen pen(ui.Picture1);
-  pen.Circle(m.X1S, m.Y1S, 0.1, EraseColour);
-  pen.Circle(m.X2S, m.Y2S, 0.1, EraseColour);
+  pen.Circle(m.X1S, m.Y1S, BodyMarkRadius, EraseColour);
+  erased.body1.Circle(BodyMarkRadius);
+  pen.Circle(m.X2S, m.Y2S, BodyMarkRadius, EraseColour);
+  erased.body2.Circle(BodyMarkRadius);
   pen.Circle(m.X1S, m.Y1S, m.RB / m.SC, EraseColour);
+  erased.body1.Circle(m.RB / m.SC);
   if (m.ExampleNo == 7) {
     pen.Circle(m.X2S, m.Y2S, m.RB / m.SC, EraseColour);
+    erased.body2.Circle(m.RB / m.SC);
     pen.Arrow(m.XF1, m.YF1, m.X1S, m.Y1S, EraseColour);
+    erased.body1.Arrow(m.XF1, m.YF1);
     pen.Arrow(m.XV1, m.YV1, m.X1S, m.Y1S, EraseColour);
+    erased.body1.Arrow(m.XV1, m.YV1);
     // The tip of the new force arrow of ball 1 is ready before the common update.
     m.XF1 = m.X1 / m.SC + m.FX1 / m.SF;
     m.YF1 = m.Y1 / m.SC + m.FY1 / m.SF;
@@ -29,12 +41,14 @@ void Erase(Dadeza& m, Controls& ui) {
     pen.Line(m.X2SO, m.Y2SO, m.X2S, m.Y2S, EraseColour);
   }
   pen.Arrow(m.XF2, m.YF2, m.X2S, m.Y2S, EraseColour);
+  erased.body2.Arrow(m.XF2, m.YF2);
   pen.Arrow(m.XV2, m.YV2, m.X2S, m.Y2S, EraseColour);
+  erased.body2.Arrow(m.XV2, m.YV2);
   if (m.ExampleNo == 0) {
     pen.Line(m.XV1, m.Y1S, m.X1S, m.Y1S, EraseColour);
   }
   if (m.ExampleNo == 4) {
-    EraseChuteBall(m, ui);
+    EraseChuteBall(m, ui, erased.body3);
   }
   if (m.ExampleNo == 8) {
     EraseCrank(m, ui);
@@ -87,10 +101,10 @@ void ShowProjectile(Dadeza& m, Controls& ui) {
   }
 }
 
-void Draw(Dadeza& m, Controls& ui) {
+void Draw(Dadeza& m, Controls& ui, const Erased& erased) {
   Pen pen(ui.Picture1);
-  pen.Circle(m.X1S, m.Y1S, 0.1, Colour1);
-  pen.Circle(m.X2S, m.Y2S, 0.1, Blue);
+  pen.Circle(m.X1S, m.Y1S, BodyMarkRadius, Colour1);
+  pen.Circle(m.X2S, m.Y2S, BodyMarkRadius, Blue);
   pen.Circle(m.X1S, m.Y1S, m.RB / m.SC, Green);
   if (m.ExampleNo == 7) {
     pen.Circle(m.X2S, m.Y2S, m.RB / m.SC, Green);
@@ -98,12 +112,14 @@ void Draw(Dadeza& m, Controls& ui) {
     pen.Arrow(m.XV1, m.YV1, m.X1S, m.Y1S, Red);
     if (m.TRAJ == 1) {
       pen.Line(m.X1SO, m.Y1SO, m.X1S, m.Y1S, Red);
+      m.Trail1.Extend(pen, Red, m.X1SO, m.Y1SO, m.X1S, m.Y1S, erased.body1);
     }
     Show(ui.Text5, m.V1);
     Show(ui.Text6, m.V2);
   }
   if (m.TRAJ == 1) {
     pen.Line(m.X2SO, m.Y2SO, m.X2S, m.Y2S, Red);
+    m.Trail2.Extend(pen, Red, m.X2SO, m.Y2SO, m.X2S, m.Y2S, erased.body2);
   }
   pen.Arrow(m.XF2, m.YF2, m.X2S, m.Y2S, Blue);
   pen.Arrow(m.XV2, m.YV2, m.X2S, m.Y2S, Red);
@@ -117,19 +133,20 @@ void Draw(Dadeza& m, Controls& ui) {
     DrawCrank(m, ui);
   }
   if (m.ExampleNo == 4) {
-    DrawChuteBall(m, ui);
+    DrawChuteBall(m, ui, erased.body3);
   }
 }
 
 }  // namespace
 
 void DrawStep(Dadeza& m, Controls& ui) {
-  Erase(m, ui);
+  Erased erased;
+  Erase(m, ui, erased);
   Update(m);
   if (m.ExampleNo == 1) {
     DrawMotor(m, ui);
   }
-  Draw(m, ui);
+  Draw(m, ui, erased);
 }
 
 }  // namespace vantelo

@@ -56,20 +56,23 @@ void DrawMotor(Dadeza& m, Controls& ui) {
   pen.Point(m.TPlot, m.KF * 10 * m.FP * Sgn(m.VX2) / m.SF + 4, Colour1);
 }
 
-void EraseChuteBall(Dadeza& m, Controls& ui) {
+void EraseChuteBall(Dadeza& m, Controls& ui, ErasedAround& erased) {
   Pen pen(ui.Picture1);
-  pen.Circle(m.X3S, m.Y3S, 0.1, EraseColour);
+  pen.Circle(m.X3S, m.Y3S, BodyMarkRadius, EraseColour);
+  erased.Circle(BodyMarkRadius);
   pen.Arrow(m.XV3, m.YV3, m.X3S, m.Y3S, EraseColour);
+  erased.Arrow(m.XV3, m.YV3);
   m.X3SO = m.X3S;
   m.X3S = m.X3 / m.SC;
   m.Y3SO = m.Y3S;
   m.Y3S = m.Y3 / m.SC;
 }
 
-void DrawChuteBall(Dadeza& m, Controls& ui) {
+void DrawChuteBall(Dadeza& m, Controls& ui, const ErasedAround& erased) {
   Pen pen(ui.Picture1);
-  pen.Circle(m.X3S, m.Y3S, 0.1, Blue);
+  pen.Circle(m.X3S, m.Y3S, BodyMarkRadius, Blue);
   pen.Line(m.X3SO, m.Y3SO, m.X3S, m.Y3S, Red);  // the curve's ball always leaves its track
+  m.Trail3.Extend(pen, Red, m.X3SO, m.Y3SO, m.X3S, m.Y3S, erased);
   pen.Arrow(m.XV3, m.YV3, m.X3S, m.Y3S, Red);
 
   // The chord the ball is over now; on a node or off the chute it stays.

@@ -12,11 +12,13 @@ namespace vantelo {
 // Runs after the drawn positions are updated, before the common figures.
 void DrawMotor(Dadeza& m, Controls& ui);
 
-// Example 4: erases the ball on the curve at its old place and takes its new one.
-void EraseChuteBall(Dadeza& m, Controls& ui);
-// Example 4: draws the ball on the curve, turns its velocity onto a newly
-// entered chord, plots both speeds, shows the readouts and ends the race.
-void DrawChuteBall(Dadeza& m, Controls& ui);
+// Example 4: erases the ball on the curve at its old place, noting in
+// `erased` what it covered there, and takes its new place.
+void EraseChuteBall(Dadeza& m, Controls& ui, ErasedAround& erased);
+// Example 4: draws the ball on the curve and mends its track where `erased`
+// crossed it, turns its velocity onto a newly entered chord, plots both
+// speeds, shows the readouts and ends the race.
+void DrawChuteBall(Dadeza& m, Controls& ui, const ErasedAround& erased);
 
 // Example 8: erases piston, crank, rod and the pin force, and takes the new
 // crank position.

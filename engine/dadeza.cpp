@@ -25,4 +25,10 @@ void CopyStateToNamed(Dadeza& m) {
   m.W4 = m.Y(20);
 }
 
+void ForgetTrails(Dadeza& m) {
+  m.Trail1.Forget();
+  m.Trail2.Forget();
+  m.Trail3.Forget();
+}
+
 }  // namespace vantelo

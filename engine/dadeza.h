@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/checked_array.h"
+#include "engine/trail.h"
 #include "platform/checked.h"
 
 namespace vantelo {
@@ -56,6 +57,11 @@ struct Dadeza {
   Real X1SO, Y1SO, X2SO, Y2SO, X3SO, Y3SO;
   Real XF1, YF1, XF2, YF2, XF3, YF3;
   Real XV1, YV1, XV2, YV2, XV3, YV3;
+  // Not model variables: the recent points of the trajectories of bodies 1, 2
+  // and 3 that the picture keeps, so that a step can draw again what its
+  // erasing crossed. Like the drawn positions they describe what is on the
+  // surface, and belong to one run's picture.
+  TrailMemory Trail1, Trail2, Trail3;
 
   // Control.
   std::int16_t ExampleNo = 0;
@@ -75,5 +81,8 @@ struct Dadeza {
 // Copies Y(1..20) into the named positions, angles, velocities and angular
 // velocities.
 void CopyStateToNamed(Dadeza& m);
+
+// A new picture or a new run: no trajectory on the surface is to be drawn again.
+void ForgetTrails(Dadeza& m);
 
 }  // namespace vantelo

@@ -15,6 +15,9 @@ inline constexpr Colour Blue = RGB(0, 0, 250);
 // The colour value 1: practically black, for schemes, chutes and traces.
 inline constexpr Colour Colour1 = 1;
 
+// The small circle that marks the place of a body.
+inline constexpr Real BodyMarkRadius = 0.1;
+
 class Pen {
  public:
   explicit Pen(Surface& surface) : s_(surface) {}

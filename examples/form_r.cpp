@@ -74,6 +74,9 @@ void FormR::Command3_Click() {
   if (!number) {
     return;
   }
+  // The new run's trajectories start afresh; nothing of the old run's is
+  // drawn again over the new picture.
+  ForgetTrails(m_);
   // "0" in the box gives example 0 its speed when no entry was ever selected.
   if (*number == 0) {
     m_.V0 = 10;
@@ -219,6 +222,7 @@ void FormR::ShowDescription() {
 void FormR::PrepareSurface(int height, int width) {
   ui_.Picture1.SetSize(width, height);
   ui_.Picture1.Clear();
+  ForgetTrails(m_);
   DrawGrid();
 }
 

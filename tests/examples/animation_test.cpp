@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <utility>
 
 #include "platform/numtext.h"
 #include "tests/examples/form_fixture.h"
@@ -27,23 +29,52 @@ std::map<QString, int> Figures(const QStringList& calls, bool erased) {
   return figures;
 }
 
+// Where the bodies have been drawn so far, as the surface got the numbers.
+using Places = std::set<std::pair<float, float>>;
+void NotePlaces(const Dadeza& m, Places& places) {
+  places.insert({ToSingle(m.X1S), ToSingle(m.Y1S)});
+  places.insert({ToSingle(m.X2S), ToSingle(m.Y2S)});
+  places.insert({ToSingle(m.X3S), ToSingle(m.Y3S)});
+}
+
+// A kept trajectory drawn again where the step's erasing crossed it: a red
+// line between two earlier places of a body.
+bool IsRedrawnTrajectory(const QString& call, const Places& earlier) {
+  const QStringList parts = call.split(QLatin1Char(' '));
+  return parts.size() == 6 && parts[0] == QStringLiteral("line") &&
+         parts[5] == QStringLiteral("#fa0000") &&
+         earlier.contains({parts[1].toFloat(), parts[2].toFloat()}) &&
+         earlier.contains({parts[3].toFloat(), parts[4].toFloat()});
+}
+
 // Moving figures are erased by drawing them again in the background colour:
 // whatever a step draws, the next step erases, except the trajectories that
 // the example keeps.
 TEST_F(Animation, NextStepErasesWhatAStepDrew) {
   struct Case {
     int example;
-    int kept;  // trajectories, the gas force bar and the fixed crank bearing
+    int kept;  // new trajectory segments, the gas force bar and the fixed crank bearing
   } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 2}};
   for (const Case& k : cases) {
     Start(k.example);
+    Places earlier;
+    NotePlaces(m, earlier);
     // Some steps in, past the collision of example 7.
     for (int i = 0; i < 450; ++i) {
       form.Command7_Click();
+      NotePlaces(m, earlier);
     }
     c.recorded1.Forget();
     form.Command7_Click();
-    const auto drawn = Figures(c.recorded1.Calls(), false);
+    QStringList calls;
+    for (const QString& call : c.recorded1.Calls()) {
+      if (!IsRedrawnTrajectory(call, earlier)) {
+        calls << call;
+      }
+    }
+    const bool keepsTrajectories = m.TRAJ == 1 || k.example == 4;
+    EXPECT_EQ(calls.size() < c.recorded1.Calls().size(), keepsTrajectories) << k.example;
+    const auto drawn = Figures(calls, false);
     c.recorded1.Forget();
     form.Command7_Click();
     auto left = drawn;
