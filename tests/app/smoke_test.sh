@@ -13,7 +13,8 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 info=""
-for _ in $(seq 1 100); do
+# A loaded machine may take a while to show the first window.
+for _ in $(seq 1 600); do
   if info=$(xwininfo -name Vantelo 2>/dev/null); then
     break
   fi
