@@ -284,17 +284,35 @@ bool CryptDestroyKey(CryptHandle key) {
   return Live().RemoveKey(key) || Fail(ERROR_INVALID_PARAMETER);
 }
 
-bool CryptEncrypt(CryptHandle key, CryptHandle hash, bool final, std::uint32_t flags,
-                  std::uint8_t* data, std::uint32_t* length, std::uint32_t bufferLength) {
-  const auto k = Live().FindKey(key);
+namespace {
+
+// The key of an encryption or decryption, after the checks both share; null
+// (with the thread's last error set) when the call is refused.
+std::shared_ptr<Key> CipherKey(CryptHandle key, CryptHandle hash, std::uint32_t flags,
+                               const std::uint32_t* length) {
+  auto k = Live().FindKey(key);
   if (!k || length == nullptr) {
-    return Fail(ERROR_INVALID_PARAMETER);
+    Fail(ERROR_INVALID_PARAMETER);
+    return nullptr;
   }
   if (hash != 0) {
-    return Fail(NTE_BAD_HASH);
+    Fail(NTE_BAD_HASH);
+    return nullptr;
   }
   if (flags != 0) {
-    return Fail(NTE_BAD_FLAGS);
+    Fail(NTE_BAD_FLAGS);
+    return nullptr;
+  }
+  return k;
+}
+
+}  // namespace
+
+bool CryptEncrypt(CryptHandle key, CryptHandle hash, bool final, std::uint32_t flags,
+                  std::uint8_t* data, std::uint32_t* length, std::uint32_t bufferLength) {
+  const auto k = CipherKey(key, hash, flags, length);
+  if (!k) {
+    return false;
   }
   const std::uint64_t n = *length;
   if (!final && n % kBlock != 0) {
@@ -327,15 +345,9 @@ bool CryptEncrypt(CryptHandle key, CryptHandle hash, bool final, std::uint32_t f
 
 bool CryptDecrypt(CryptHandle key, CryptHandle hash, bool final, std::uint32_t flags,
                   std::uint8_t* data, std::uint32_t* length) {
-  const auto k = Live().FindKey(key);
-  if (!k || length == nullptr) {
-    return Fail(ERROR_INVALID_PARAMETER);
-  }
-  if (hash != 0) {
-    return Fail(NTE_BAD_HASH);
-  }
-  if (flags != 0) {
-    return Fail(NTE_BAD_FLAGS);
+  const auto k = CipherKey(key, hash, flags, length);
+  if (!k) {
+    return false;
   }
   const std::uint32_t n = *length;
   if (final && n == 0) {
