@@ -39,7 +39,6 @@ class ImageSurface : public Surface {
 
   // The picture as drawn so far.
   const QImage& Image();
-  void SetFont(const QFont& font) { font_ = font; }
 
   // Called with the area that changed (in surface pixels) and when the
   // position or size changed; a widget showing the surface repaints from them.
