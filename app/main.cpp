@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/form_r_window.h"
+#include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/image_surface.h"
-#include "platform/controls.h"
+#include "platform/control_interfaces.h"
+#include "surface/image_surface.h"
 
 namespace vantelo {
 

@@ -9,9 +9,9 @@
 #include <QTextDocument>
 
 #include "book/book_loader.h"
-#include "book/cls_crypto.h"
+#include "book/crypto_service.h"
 #include "book/rtf_reader.h"
-#include "platform/memory_controls.h"
+#include "test_doubles/memory_controls.h"
 
 namespace vantelo {
 namespace {

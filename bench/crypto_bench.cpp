@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "book/cls_crypto.h"
-#include "platform/memory_controls.h"
+#include "book/crypto_service.h"
+#include "test_doubles/memory_controls.h"
 
 namespace vantelo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "book/rtf_parser.h"
 #include "book/rtf_reader.h"
-#include "platform/codepages.h"
+#include "platform/code_pages.h"
 
 namespace vantelo {
 namespace {

@@ -8,9 +8,9 @@
 #include <array>
 #include <memory>
 
-#include "app/image_surface.h"
-#include "engine/headless_controls.h"
-#include "examples/form_r.h"
+#include "surface/image_surface.h"
+#include "test_doubles/headless_controls.h"
+#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 namespace {

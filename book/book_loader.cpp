@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "book/cls_crypto.h"
+#include "book/crypto_service.h"
 
 namespace vantelo {
 namespace {

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/controls.h"
+#include "platform/control_interfaces.h"
 
 namespace vantelo {
 

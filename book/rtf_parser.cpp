@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "book/rtf_tokenizer.h"
-#include "platform/codepages.h"
+#include "platform/code_pages.h"
 
 namespace vantelo {
 namespace {

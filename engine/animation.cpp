@@ -1,8 +1,8 @@
 #include "engine/animation.h"
 
 #include "engine/animation_blocks.h"
-#include "engine/drawing.h"
-#include "platform/numtext.h"
+#include "engine/pen.h"
+#include "platform/number_text.h"
 
 namespace vantelo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controls.h"
-#include "engine/dadeza.h"
+#include "engine/model_record.h"
+#include "engine/window_controls.h"
 
 namespace vantelo {
 

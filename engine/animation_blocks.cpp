@@ -1,7 +1,7 @@
 #include "engine/animation_blocks.h"
 
-#include "engine/drawing.h"
-#include "platform/numtext.h"
+#include "engine/pen.h"
+#include "platform/number_text.h"
 
 namespace vantelo {
 namespace {

@@ -3,8 +3,8 @@
 // The parts of the picture that only examples 1, 4 and 8 draw, called from
 // fixed points of the common frame in DrawStep.
 
-#include "engine/controls.h"
-#include "engine/dadeza.h"
+#include "engine/model_record.h"
+#include "engine/window_controls.h"
 
 namespace vantelo {
 

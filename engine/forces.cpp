@@ -1,4 +1,4 @@
-#include "engine/runge_kutta.h"
+#include "engine/forces.h"
 
 namespace vantelo {
 namespace {

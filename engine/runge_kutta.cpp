@@ -1,6 +1,7 @@
 #include "engine/runge_kutta.h"
 
 #include "engine/animation.h"
+#include "engine/forces.h"
 
 namespace vantelo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/drawing.h"
+#include "engine/pen.h"
 
 namespace vantelo {
 namespace {

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "platform/checked.h"
-#include "platform/controls.h"
+#include "platform/control_interfaces.h"
 
 namespace vantelo {
 

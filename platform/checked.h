@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "errors.h"
+#include "platform/errors.h"
 
 namespace vantelo {
 

@@ -1,4 +1,4 @@
-#include "crypt_api.h"
+#include "platform/crypt_api.h"
 
 #include <nettle/arctwo.h>
 #include <nettle/cbc.h>

@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/codepage.h"
+#include "platform/cp1251_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <variant>
 
-#include "examples/form_r.h"
+#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 

@@ -29,10 +29,10 @@
 #include <span>
 
 #include "book/book_loader.h"
-#include "book/cls_crypto.h"
+#include "book/crypto_service.h"
 #include "book/rtf_reader.h"
-#include "platform/codepage.h"
-#include "platform/controls.h"
+#include "platform/control_interfaces.h"
+#include "platform/cp1251_text.h"
 
 namespace vantelo {
 namespace {

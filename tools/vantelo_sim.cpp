@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/image_surface.h"
-#include "engine/headless_controls.h"
-#include "examples/form_r.h"
 #include "platform/errors.h"
+#include "surface/image_surface.h"
+#include "test_doubles/headless_controls.h"
 #include "tools/sim_names.h"
+#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 namespace {

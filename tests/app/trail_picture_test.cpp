@@ -10,10 +10,10 @@
 #include <numbers>
 #include <vector>
 
-#include "app/image_surface.h"
-#include "engine/drawing.h"
-#include "engine/headless_controls.h"
-#include "examples/form_r.h"
+#include "engine/pen.h"
+#include "surface/image_surface.h"
+#include "test_doubles/headless_controls.h"
+#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 namespace {

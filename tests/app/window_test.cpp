@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/form_r_window.h"
+#include "app/main_window.h"
 
 namespace vantelo {
 namespace {

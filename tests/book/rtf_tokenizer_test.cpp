@@ -22,8 +22,13 @@ std::string Dump(RtfTokenizer& tokens) {
         out += '}';
         break;
       case RtfTokenKind::ControlWord:
-        out += "W(" + std::string(t.word) +
-               (t.hasParameter ? "," + std::to_string(t.parameter) : std::string()) + ")";
+        out += "W(";
+        out += t.word;
+        if (t.hasParameter) {
+          out += ',';
+          out += std::to_string(t.parameter);
+        }
+        out += ')';
         break;
       case RtfTokenKind::ControlSymbol:
         out += t.symbol == '\n' ? std::string("S(nl)") : "S(" + std::string(1, t.symbol) + ")";

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/runge_kutta.h"
+#include "engine/forces.h"
 
 namespace vantelo {
 namespace {

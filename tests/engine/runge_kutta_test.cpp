@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/headless_controls.h"
+#include "test_doubles/headless_controls.h"
 
 namespace vantelo {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/drawing.h"
-#include "platform/memory_controls.h"
+#include "engine/pen.h"
+#include "test_doubles/memory_controls.h"
 
 namespace vantelo {
 namespace {

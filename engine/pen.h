@@ -1,0 +1,45 @@
+#pragma once
+
+// Drawing from the model: coordinates are computed in checked arithmetic and
+// handed to the surface as floats. A coordinate too large for a float is an
+// overflow like any other, and abandons the drawing there.
+
+#include "platform/checked.h"
+#include "platform/control_interfaces.h"
+
+namespace vantelo {
+
+inline constexpr Colour Red = RGB(250, 0, 0);
+inline constexpr Colour Green = RGB(0, 250, 0);
+inline constexpr Colour Blue = RGB(0, 0, 250);
+// The colour value 1: practically black, for schemes, chutes and traces.
+inline constexpr Colour Colour1 = 1;
+
+// The small circle that marks the place of a body.
+inline constexpr Real BodyMarkRadius = 0.1;
+
+class Pen {
+ public:
+  explicit Pen(Surface& surface) : s_(surface) {}
+
+  void Line(Real x1, Real y1, Real x2, Real y2, Colour colour) {
+    s_.Line(ToSingle(x1), ToSingle(y1), ToSingle(x2), ToSingle(y2), colour);
+  }
+  void Circle(Real x, Real y, Real radius, Colour colour) {
+    s_.Circle(ToSingle(x), ToSingle(y), ToSingle(radius), colour);
+  }
+  void Point(Real x, Real y, Colour colour) { s_.Point(ToSingle(x), ToSingle(y), colour); }
+
+  // An arrow is three lines from its tip to the body: the whole vector, then
+  // its horizontal and its vertical component.
+  void Arrow(Real tipX, Real tipY, Real x, Real y, Colour colour) {
+    Line(tipX, tipY, x, y, colour);
+    Line(tipX, y, x, y, colour);
+    Line(x, tipY, x, y, colour);
+  }
+
+ private:
+  Surface& s_;
+};
+
+}  // namespace vantelo

@@ -1,0 +1,158 @@
+#include "simulations/truck_steering.h"
+
+#include "platform/number_text.h"
+#include "simulations/start_trap.h"
+
+namespace vantelo {
+namespace {
+
+constexpr Colour kInk = 1;
+constexpr Colour kTrail = RGB(0, 0, 250);
+
+struct Decided {
+  std::int16_t rule;
+  Real angle;
+};
+
+// The rule list, first match wins: close to the centre line and heading
+// nearly down the road, steer proportionally onto it; otherwise turn round
+// towards the road first, and only then line up with it.
+Decided Decide(Real A, Real X, Real L) {
+  const Real d = Abs(X - 50);
+  auto lineUp = [&] { return 30 * ((90 - A) / 45 + (X - 50) / (2 * L)); };
+  if (d < L / 2 && Abs(A - 90) <= 30) {
+    return {8, lineUp()};
+  }
+  if (A >= 180 && A <= 270) {
+    return {1, -30};
+  }
+  if (A >= 270 && A <= 360) {
+    return {2, 30};
+  }
+  if (X < 50 && A >= 90 && A <= 180) {
+    return {3, -30};
+  }
+  if (X >= 50 && A >= 0 && A <= 90) {
+    return {4, 30};
+  }
+  if (d >= 2 * L && Abs(A - 90) >= 80) {
+    return {6, 0};
+  }
+  if (d >= 2 * L) {
+    return {5, X >= 50 ? 30 : -30};
+  }
+  if (A >= 45 && A <= 135) {
+    return {8, lineUp()};
+  }
+  return {7, X >= 50 ? -30 : 30};
+}
+
+}  // namespace
+
+void DrawTruckScene(Controls& ui) {
+  Surface& p = ui.Picture2;
+  p.SetPosition(0, 0);
+  p.SetSize(440, 440);
+  p.Clear();
+  p.Scale(-40, 400, 410, -30);
+
+  p.Line(-40, 0, 400, 0, kInk);
+  p.Line(0, 400, 0, 0, kInk);
+  p.Line(0, 200, 400, 200, kInk);
+  p.Line(0, 400, 400, 400, kInk);
+  p.Line(400, 0, 400, 400, kInk);
+  p.Line(200, 0, 200, 400, kInk);
+  p.Line(180, 400, 180, 0, kInk);
+  p.Line(220, 400, 220, 0, kInk);
+
+  const struct {
+    float x, y;
+    const char* text;
+  } labels[] = {
+      {-30, 390, "100"}, {-30, 210, "50"}, {-5, -10, "0"},
+      {175, -10, "45"},  {215, -10, "55"}, {390, -10, "100"},
+  };
+  for (const auto& label : labels) {
+    p.SetCurrentPosition(label.x, label.y);
+    p.Print(QString::fromLatin1(label.text));
+  }
+}
+
+void StartTruck(Dadeza& m, FormFields& f, Controls& ui) {
+  RunWithStartTrap(ui, [&] {
+    f.Wheelbase = 4;
+    f.StepLen = m.SpeedFactor * m.V0;
+    ui.Timer2.SetEnabled(true);
+    ui.Timer2.SetInterval(100);
+    f.Rule = 0;
+    f.Steer = 0;
+    f.Alfa = TextToLong(ui.Text4.Text());
+    f.XT = TextToDouble(ui.Text5.Text());
+    f.YT = TextToDouble(ui.Text6.Text());
+    m.DescriptionText.clear();
+  });
+}
+
+void StepTruck(Dadeza& m, FormFields& f, Controls& ui) {
+  f.DecisionOld = f.Decision;
+  f.Decision = 0;
+  f.XT0 = f.XT;
+  f.CourseDeg = f.Alfa;
+  f.RuleOld = f.Rule;
+
+  const Decided decided = Decide(f.CourseDeg, f.XT, f.Wheelbase);
+  f.Rule = decided.rule;
+  f.Decision = decided.angle;
+  f.Steer = f.Decision;
+
+  // Both axles travel StepLen: the rear one along the body, the front one
+  // along the steered wheels.
+  const Real L = f.Wheelbase;
+  const Real phi = f.CourseDeg * 3.14 / 180;
+  const Real delta = f.Steer * 3.14 / 180;
+  const Real frontX = f.XT + 0.5 * L * Cos(phi);
+  const Real frontY = f.YT - 0.5 * L * Sin(phi);
+  const Real rearX = f.XT - 0.5 * L * Cos(phi);
+  const Real rearY = f.YT + 0.5 * L * Sin(phi);
+  const Real frontX1 = frontX + f.StepLen * Cos(phi + delta);
+  const Real frontY1 = frontY - f.StepLen * Sin(phi + delta);
+  const Real rearX1 = rearX + f.StepLen * Cos(phi);
+  const Real rearY1 = rearY - f.StepLen * Sin(phi);
+  f.XT = (frontX1 + rearX1) / 2;
+  f.YT = (frontY1 + rearY1) / 2;
+
+  // The turn is the angle between the body's slope before and after the move.
+  // A vertical body has no slope; the previous turn is then taken again.
+  const Real dx = frontX - rearX;
+  const Real dx1 = frontX1 - rearX1;
+  if (dx != 0 && dx1 != 0) {
+    const Real s1 = (rearY - frontY) / dx;
+    const Real s2 = (rearY1 - frontY1) / dx1;
+    const Real q = (s2 - s1) / (s1 * s2 + 1);
+    f.TurnDeg = Atn(q) * 180 / 3.14;
+  }
+  f.Alfa = CLng(f.Alfa + f.TurnDeg);
+  if (f.Alfa >= 360) {
+    f.Alfa -= 360;
+  }
+  if (f.Alfa < 0) {
+    f.Alfa += 360;
+  }
+
+  // The field is 400 drawing units for 100 m.
+  ui.Picture2.Circle(ToSingle(f.XT * 400 / 100), ToSingle(f.YT * 400 / 100), 2, kTrail);
+
+  if (Fix(f.Decision) != Fix(f.DecisionOld) || f.Rule != f.RuleOld) {
+    m.DescriptionText += QStringLiteral("пр. № ") + IntToText(f.Rule) + QStringLiteral("  угол ") +
+                         NumToText(Fix(f.Decision).value()) + QStringLiteral("\r\n");
+    ui.Text2.SetText(m.DescriptionText);
+  }
+
+  ui.Sleeper.Sleep(50);
+
+  if (f.YT < 0) {
+    ui.Timer2.SetEnabled(false);
+  }
+}
+
+}  // namespace vantelo

@@ -1,0 +1,66 @@
+#pragma once
+
+// A drawing surface that paints into a persistent image. What is drawn stays
+// until cleared. No antialiasing: a figure drawn again in the background
+// colour covers exactly the pixels it covered before, which is how moving
+// figures are erased.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <functional>
+#include <memory>
+
+#include "platform/control_interfaces.h"
+
+namespace vantelo {
+
+class ImageSurface : public Surface {
+ public:
+  ImageSurface();
+  ~ImageSurface() override;
+
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+  void SetPosition(int left, int top) override;
+  void SetSize(int width, int height) override;
+  void Scale(float x1, float y1, float x2, float y2) override;
+  void Clear() override;
+  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
+  void Circle(float x, float y, float radius, Colour colour) override;
+  void Arc(float x, float y, float radius, Colour colour, float start, float end,
+           float aspect) override;
+  void Point(float x, float y, Colour colour) override;
+  void SetCurrentPosition(float x, float y) override;
+  void Print(const QString& text) override;
+
+  // The picture as drawn so far.
+  const QImage& Image();
+
+  // Called with the area that changed (in surface pixels) and when the
+  // position or size changed; a widget showing the surface repaints from them.
+  std::function<void(const QRect&)> onDirty;
+  std::function<void()> onGeometry;
+
+ private:
+  QPointF Map(float x, float y) const;
+  double PixelsPerUnitX() const;
+  QPainter& Painter();
+  void EndPainting();
+  void Dirty(const QRectF& area);
+
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+  QFont font_;
+  int left_ = 0;
+  int top_ = 0;
+  // User coordinates: left, top, width and height of the scale.
+  double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 2, scaleHeight_ = 2;
+  bool userScale_ = false;
+  double currentX_ = 0, currentY_ = 0;
+};
+
+}  // namespace vantelo
