@@ -3,22 +3,25 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "book/rtf_keywords.h"
 #include "book/rtf_tokenizer.h"
 #include "platform/codepages.h"
 
 namespace vantelo {
 namespace {
 
+using rtf::FindKeyword;
+using rtf::kMaxTwips;
+using rtf::Kw;
+using rtf::Twips;
+
 // Groups nested deeper than this are skipped whole. Real writers stay far
 // below it; the limit only bounds the memory that hostile input can take.
 constexpr std::size_t kMaxDepth = 512;
-
-// A twips or size parameter beyond this is nonsense; clamping keeps the
-// arithmetic on it (sums, scaling to pixels) well inside int.
-constexpr std::int32_t kMaxTwips = 31680 * 4;  // 88 inches
 
 // Code page for bytes of fonts that name none, where the document names none
 // either: the book and its writers are Russian.
@@ -67,126 +70,6 @@ struct State {
   RtfCharFormat chr;
   RtfParaFormat para;
 };
-
-// clang-format off
-enum class Kw : std::uint8_t {
-  // destinations
-  SkipDest, FontTable, ColorTable, Field, FldInst, FldRslt, Pict, ShpPict, Shp, ShpInst, Sp, Sn,
-  Sv, ShpRslt, Footnote, BkmkStart, NestTableProps, ListText, Upr, Ud, TextDest,
-  // document
-  Mac, Pc, Pca, AnsiCpg, Deff, DefTab, Uc, U,
-  // font table
-  F, FCharset, Cpg, FRoman, FSwiss, FModern, FScript, FDecor,
-  // colour table
-  Red, Green, Blue,
-  // character formatting
-  Plain, B, I, Strike, Ul, UlD, UlDash, UlDb, UlWave, UlTh, UlW, UlNone, Super, Sub, NoSuperSub,
-  Up, Dn, Fs, Cf, Cb, V, Caps, SCaps,
-  // paragraph formatting
-  Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tqr, Tqc, TqDec, PageBb, CbPat, InTbl,
-  Itap,
-  // breaks and special characters
-  Par, Sect, Page, Line, Tab, EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote,
-  LDblQuote, RDblQuote, Zwj, Zwnj, LtrMark, RtlMark, Zwbo, ChFtn,
-  // tables
-  TRowD, CellX, ClMgf, ClMrg, ClVmgf, ClVmrg, ClCbPat, ClBrdr, TrBrdr, BrdrOn, BrdrOff, TrLeft,
-  TrQl, TrQc, TrQr, Cell, Row, NestCell, NestRow,
-  // pictures
-  PngBlip, JpegBlip, EmfBlip, WMetafile, DiBitmap, WBitmap, MacPict, PmMetafile, PicW, PicH,
-  PicWGoal, PicHGoal, PicScaleX, PicScaleY,
-};
-
-const std::unordered_map<std::string_view, Kw>& Keywords() {
-  static const std::unordered_map<std::string_view, Kw> table = [] {
-    std::unordered_map<std::string_view, Kw> t;
-    // Destinations whose text is not part of the document. Writers mark most of
-    // them with \*, which skips them anyway; these come without it as well.
-    for (const char* word : {
-        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "xe", "tc", "tcn", "txe", "rxe", "nonshppict", "pn", "pntxta",
-        "pntxtb", "pnseclvl", "nonesttables", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-        "aftnsepc", "aftncn", "comment", "title", "author", "operator", "subject", "keywords",
-        "doccomm", "company", "category", "manager", "hlinkbase", "template", "userprops",
-        "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass",
-        "objname", "datastore", "themedata", "colorschememapping", "latentstyles", "generator",
-        "pgdsctbl", "xmlnstbl", "fname", "falt", "panose", "atnid", "atnauthor", "annotation",
-        "atrfstart", "atrfend", "private", "docvar", "mmathPr", "bkmkend", "fldtype",
-        "datafield", "background", "listpicture", "shptxt", "do", "formfield", "mhtmltag",
-        "htmltag", "xmlopen", "xmlclose", "xmlattrname", "xmlattrvalue", "printim",
-        "wgrffmtfilter", "passwordhash", "protusertbl"}) {
-      t.emplace(word, Kw::SkipDest);
-    }
-    const std::pair<const char*, Kw> words[] = {
-        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"field", Kw::Field},
-        {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"pict", Kw::Pict},
-        {"shppict", Kw::ShpPict}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"sp", Kw::Sp},
-        {"sn", Kw::Sn}, {"sv", Kw::Sv}, {"shprslt", Kw::ShpRslt}, {"footnote", Kw::Footnote},
-        {"bkmkstart", Kw::BkmkStart}, {"nesttableprops", Kw::NestTableProps},
-        {"pntext", Kw::ListText}, {"listtext", Kw::ListText}, {"upr", Kw::Upr}, {"ud", Kw::Ud},
-        {"object", Kw::TextDest}, {"result", Kw::TextDest},
-        {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
-        {"deff", Kw::Deff}, {"deftab", Kw::DefTab}, {"uc", Kw::Uc}, {"u", Kw::U},
-        {"f", Kw::F}, {"fcharset", Kw::FCharset}, {"cpg", Kw::Cpg}, {"froman", Kw::FRoman},
-        {"fswiss", Kw::FSwiss}, {"fmodern", Kw::FModern}, {"fscript", Kw::FScript},
-        {"fdecor", Kw::FDecor},
-        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
-        {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I}, {"strike", Kw::Strike},
-        {"striked", Kw::Strike}, {"ul", Kw::Ul}, {"uld", Kw::UlD}, {"ulthd", Kw::UlD},
-        {"uldash", Kw::UlDash}, {"uldashd", Kw::UlDash}, {"uldashdd", Kw::UlDash},
-        {"ulldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulthldash", Kw::UlDash},
-        {"ulthdashd", Kw::UlDash}, {"ulthdashdd", Kw::UlDash}, {"uldb", Kw::UlDb},
-        {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
-        {"ulth", Kw::UlTh}, {"ulw", Kw::UlW}, {"ulnone", Kw::UlNone}, {"super", Kw::Super},
-        {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub}, {"up", Kw::Up}, {"dn", Kw::Dn},
-        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"cb", Kw::Cb}, {"highlight", Kw::Cb},
-        {"chcbpat", Kw::Cb}, {"v", Kw::V}, {"webhidden", Kw::V}, {"caps", Kw::Caps},
-        {"scaps", Kw::SCaps},
-        {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qc", Kw::Qc}, {"qr", Kw::Qr}, {"qj", Kw::Qj},
-        {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
-        {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::SlMult},
-        {"tx", Kw::Tx}, {"tb", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc},
-        {"tqdec", Kw::TqDec}, {"pagebb", Kw::PageBb}, {"cbpat", Kw::CbPat}, {"intbl", Kw::InTbl},
-        {"itap", Kw::Itap},
-        {"par", Kw::Par}, {"sect", Kw::Sect}, {"column", Kw::Sect}, {"page", Kw::Page},
-        {"line", Kw::Line}, {"tab", Kw::Tab}, {"emdash", Kw::EmDash}, {"endash", Kw::EnDash},
-        {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace}, {"qmspace", Kw::QmSpace},
-        {"bullet", Kw::Bullet}, {"lquote", Kw::LQuote}, {"rquote", Kw::RQuote},
-        {"ldblquote", Kw::LDblQuote}, {"rdblquote", Kw::RDblQuote}, {"zwj", Kw::Zwj},
-        {"zwnj", Kw::Zwnj}, {"ltrmark", Kw::LtrMark}, {"rtlmark", Kw::RtlMark},
-        {"zwbo", Kw::Zwbo}, {"chftn", Kw::ChFtn},
-        {"trowd", Kw::TRowD}, {"cellx", Kw::CellX}, {"clmgf", Kw::ClMgf}, {"clmrg", Kw::ClMrg},
-        {"clvmgf", Kw::ClVmgf}, {"clvmrg", Kw::ClVmrg}, {"clcbpat", Kw::ClCbPat},
-        {"clbrdrt", Kw::ClBrdr}, {"clbrdrl", Kw::ClBrdr}, {"clbrdrb", Kw::ClBrdr},
-        {"clbrdrr", Kw::ClBrdr}, {"trbrdrt", Kw::TrBrdr}, {"trbrdrl", Kw::TrBrdr},
-        {"trbrdrb", Kw::TrBrdr}, {"trbrdrr", Kw::TrBrdr}, {"trbrdrh", Kw::TrBrdr},
-        {"trbrdrv", Kw::TrBrdr}, {"brdrnone", Kw::BrdrOff}, {"brdrtbl", Kw::BrdrOff},
-        {"brdrnil", Kw::BrdrOff}, {"trleft", Kw::TrLeft}, {"trql", Kw::TrQl},
-        {"trqc", Kw::TrQc}, {"trqr", Kw::TrQr}, {"cell", Kw::Cell}, {"row", Kw::Row},
-        {"nestcell", Kw::NestCell}, {"nestrow", Kw::NestRow},
-        {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"emfblip", Kw::EmfBlip},
-        {"wmetafile", Kw::WMetafile}, {"dibitmap", Kw::DiBitmap}, {"wbitmap", Kw::WBitmap},
-        {"macpict", Kw::MacPict}, {"pmmetafile", Kw::PmMetafile}, {"picw", Kw::PicW},
-        {"pich", Kw::PicH}, {"picwgoal", Kw::PicWGoal}, {"pichgoal", Kw::PicHGoal},
-        {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
-    };
-    for (const auto& [word, kw] : words) {
-      t.emplace(word, kw);
-    }
-    for (const char* style : {
-        "brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrdashsm",
-        "brdrdashd", "brdrdashdd", "brdrtriple", "brdrthtnsg", "brdrtnthsg", "brdrwavy",
-        "brdrinset", "brdroutset", "brdremboss", "brdrengrave", "brdrframe", "brdrdashdotstr"}) {
-      t.emplace(style, Kw::BrdrOn);
-    }
-    return t;
-  }();
-  return table;
-}
-// clang-format on
-
-std::int32_t Twips(std::int32_t value) {
-  return std::clamp(value, -kMaxTwips, kMaxTwips);
-}
 
 // The sides that \clbrdrX and \trbrdrX name by their last letter; the
 // borders inside a row (h, v) fall on the cells' own sides.
@@ -698,15 +581,14 @@ void Parser::ControlWord(const RtfToken& token) {
   const bool groupStart = st.groupStart;
   st.groupStart = false;
 
-  const auto& keywords = Keywords();
-  const auto found = keywords.find(token.word);
-  if (found == keywords.end()) {
+  const std::optional<Kw> found = FindKeyword(token.word);
+  if (!found) {
     if (ignorable) {
       SkipGroup();  // a destination we do not know, marked as safe to leave out
     }
     return;
   }
-  const Kw kw = found->second;
+  const Kw kw = *found;
 
   // Inside {\upr ...} only the Unicode alternative counts.
   if (st.dest == Dest::Upr && groupStart && stack_.size() > 1) {
