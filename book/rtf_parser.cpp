@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
 #include "book/rtf_tokenizer.h"
 #include "platform/codepages.h"
@@ -15,17 +16,19 @@ namespace vantelo {
 namespace {
 
 using rtf::FindKeyword;
+using rtf::FontDef;
+using rtf::FontFace;
+using rtf::FontFlavour;
+using rtf::kFallbackCodePage;
 using rtf::kMaxTwips;
 using rtf::Kw;
+using rtf::ReadFontEntry;
 using rtf::Twips;
+using rtf::WingdingsChar;
 
 // Groups nested deeper than this are skipped whole. Real writers stay far
 // below it; the limit only bounds the memory that hostile input can take.
 constexpr std::size_t kMaxDepth = 512;
-
-// Code page for bytes of fonts that name none, where the document names none
-// either: the book and its writers are Russian.
-constexpr int kFallbackCodePage = 1251;
 
 constexpr char16_t kBullet = 0x2022;
 constexpr char16_t kObject = 0xFFFC;
@@ -48,8 +51,6 @@ enum class Dest : std::uint8_t {
 };
 
 enum class Sink : std::uint8_t { Body, Note };
-
-enum class FontFlavour : std::uint8_t { Normal, Symbol, Wingdings };
 
 enum class BorderTarget : std::uint8_t { None, Cell, Row };
 
@@ -91,97 +92,6 @@ std::uint8_t BorderSides(char last) {
       return 0;
   }
 }
-
-int CodePageOfCharset(int charset) {
-  switch (charset) {
-    case 0:
-      return 1252;
-    case 2:
-      return kSymbolCodePage;
-    case 77:
-      return 10000;
-    case 89:
-      return 10007;
-    case 161:
-      return 1253;
-    case 162:
-      return 1254;
-    case 163:
-      return 1258;
-    case 177:
-      return 1255;
-    case 178:
-      return 1256;
-    case 186:
-      return 1257;
-    case 204:
-      return 1251;
-    case 222:
-      return 874;
-    case 238:
-      return 1250;
-    case 254:
-      return 437;
-    case 255:
-      return 866;
-    case 128:
-      return 932;  // double-byte pages: no table, their bytes show as U+FFFD
-    case 129:
-      return 949;
-    case 134:
-      return 936;
-    case 136:
-      return 950;
-    default:
-      return 0;  // 1 (default) and the unknown: the document's code page
-  }
-}
-
-// Wingdings bullets that lists use, as the Unicode characters they look like;
-// the rest keep the private-use code Windows gives them.
-char16_t WingdingsChar(unsigned char byte) {
-  switch (byte) {
-    case 0x6C:
-      return 0x25CF;
-    case 0x6E:
-      return 0x25A0;
-    case 0x71:
-      return 0x2751;
-    case 0x75:
-      return 0x25C6;
-    case 0x76:
-      return 0x2756;
-    case 0xA7:
-      return 0x25AA;
-    case 0xD8:
-      return 0x27A2;
-    case 0xFC:
-      return 0x2714;
-    default:
-      return static_cast<char16_t>(0xF000 + byte);
-  }
-}
-
-// Font names carry the charset as a suffix ("Times New Roman Cyr"); the
-// machine knows the family by its plain name.
-QString PlainFamily(QString name) {
-  name = name.trimmed();
-  for (const char* suffix : {" CYR", " Cyr", " CE", " Greek", " Tur", " Baltic", " (Hebrew)",
-                             " (Arabic)", " (Vietnamese)"}) {
-    const QLatin1String s(suffix);
-    if (name.endsWith(s)) {
-      name.chop(s.size());
-      break;
-    }
-  }
-  return name;
-}
-
-struct FontDef {
-  int index = -1;  // into RtfModel::fonts
-  int codePage = 0;
-  FontFlavour flavour = FontFlavour::Normal;
-};
 
 enum class PictKind : std::uint8_t { Unknown, Png, Jpeg, Emf, Wmf, Dib, Ddb, Mac, Os2 };
 
@@ -1441,27 +1351,11 @@ void Parser::ColourTableWord(Kw kw, const RtfToken& token) {
 
 void Parser::CommitFont() {
   if (fontNumber_ >= 0) {
-    FontDef def;
-    def.codePage = fontCodePage_ > 0 && CodePage::Find(fontCodePage_) != nullptr
-                       ? fontCodePage_
-                       : CodePageOfCharset(fontCharset_);
-    // The name is in the font's own code page.
-    const CodePage* page =
-        CodePage::Find(def.codePage && def.codePage != kSymbolCodePage
-                           ? def.codePage
-                           : (documentCodePage_ ? documentCodePage_ : kFallbackCodePage));
-    QString name = page != nullptr ? page->Decode(fontName_) : QString::fromLatin1(fontName_);
-    name = PlainFamily(name);
-    const QString lower = name.toLower();
-    if (def.codePage == kSymbolCodePage || lower == QLatin1String("symbol")) {
-      def.flavour = lower.startsWith(QLatin1String("wingdings")) ? FontFlavour::Wingdings
-                                                                 : FontFlavour::Symbol;
-      def.codePage = kSymbolCodePage;
-      name.clear();  // shown in the text font: its signs are Unicode now
-    }
-    model_.fonts.push_back(RtfFont{name, fontKind_});
-    def.index = static_cast<int>(model_.fonts.size()) - 1;
-    fonts_[fontNumber_] = def;
+    const FontFace face = ReadFontEntry(fontName_, fontCharset_, fontCodePage_, documentCodePage_);
+    model_.fonts.push_back(RtfFont{face.family, fontKind_});
+    fonts_[fontNumber_] = FontDef{.index = static_cast<int>(model_.fonts.size()) - 1,
+                                  .codePage = face.codePage,
+                                  .flavour = face.flavour};
   }
   fontNumber_ = -1;
   fontCharset_ = -1;
