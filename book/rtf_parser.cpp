@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "book/rtf_fields.h"
 #include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
 #include "book/rtf_tokenizer.h"
@@ -15,10 +16,12 @@
 namespace vantelo {
 namespace {
 
+using rtf::Field;
 using rtf::FindKeyword;
 using rtf::FontDef;
 using rtf::FontFace;
 using rtf::FontFlavour;
+using rtf::HyperlinkTarget;
 using rtf::kFallbackCodePage;
 using rtf::kMaxTwips;
 using rtf::Kw;
@@ -104,11 +107,6 @@ struct Picture {
   int nibble = -1;  // the first half of a hex byte, or -1
 };
 
-struct Field {
-  QString instruction;
-  int link = 0;
-};
-
 // One level of table nesting: the table so far, its open row and open cell.
 struct TableLevel {
   std::unique_ptr<RtfTable> table = std::make_unique<RtfTable>();
@@ -124,57 +122,6 @@ struct RowDef {
   RtfAlign align = RtfAlign::Left;
   std::uint8_t borders = 0;  // sides that every cell of the row has
 };
-
-// The target of a HYPERLINK field, or an empty string for any other field.
-QString HyperlinkTarget(const QString& instruction) {
-  QStringList args;
-  const QString text = instruction.trimmed();
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (text[i].isSpace()) {
-      ++i;
-      continue;
-    }
-    QString arg;
-    if (text[i] == u'"') {
-      ++i;
-      while (i < text.size() && text[i] != u'"') {
-        if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] == u'\\') {
-          ++i;
-        }
-        arg += text[i++];
-      }
-      ++i;
-    } else {
-      while (i < text.size() && !text[i].isSpace()) {
-        arg += text[i++];
-      }
-    }
-    args.push_back(arg);
-  }
-  if (args.isEmpty() || args[0].compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) {
-    return {};
-  }
-  QString url;
-  QString location;
-  for (qsizetype a = 1; a < args.size(); ++a) {
-    const QString& arg = args[a];
-    if (arg.size() == 2 && arg[0] == u'\\') {
-      const QChar sw = arg[1].toLower();
-      if (sw == u'l' && a + 1 < args.size()) {
-        location = args[++a];
-      } else if ((sw == u'o' || sw == u't') && a + 1 < args.size()) {
-        ++a;  // tooltip and target frame
-      }
-    } else if (url.isEmpty()) {
-      url = arg;
-    }
-  }
-  if (!location.isEmpty()) {
-    url += u'#' + location;
-  }
-  return url;
-}
 
 // A device-independent bitmap as Windows keeps it in memory, made a .bmp file
 // that QImage reads.
