@@ -1,7 +1,5 @@
 #include "book/rtf_parser.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "book/rtf_fields.h"
 #include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
+#include "book/rtf_pictures.h"
 #include "book/rtf_tokenizer.h"
 #include "platform/codepages.h"
 
@@ -23,8 +22,8 @@ using rtf::FontFace;
 using rtf::FontFlavour;
 using rtf::HyperlinkTarget;
 using rtf::kFallbackCodePage;
-using rtf::kMaxTwips;
 using rtf::Kw;
+using rtf::Picture;
 using rtf::ReadFontEntry;
 using rtf::Twips;
 using rtf::WingdingsChar;
@@ -96,17 +95,6 @@ std::uint8_t BorderSides(char last) {
   }
 }
 
-enum class PictKind : std::uint8_t { Unknown, Png, Jpeg, Emf, Wmf, Dib, Ddb, Mac, Os2 };
-
-struct Picture {
-  PictKind kind = PictKind::Unknown;
-  std::int32_t picw = 0, pich = 0;
-  std::int32_t goalw = 0, goalh = 0;
-  std::int32_t scalex = 100, scaley = 100;
-  QByteArray data;
-  int nibble = -1;  // the first half of a hex byte, or -1
-};
-
 // One level of table nesting: the table so far, its open row and open cell.
 struct TableLevel {
   std::unique_ptr<RtfTable> table = std::make_unique<RtfTable>();
@@ -122,41 +110,6 @@ struct RowDef {
   RtfAlign align = RtfAlign::Left;
   std::uint8_t borders = 0;  // sides that every cell of the row has
 };
-
-// A device-independent bitmap as Windows keeps it in memory, made a .bmp file
-// that QImage reads.
-QByteArray BmpFromDib(const QByteArray& dib) {
-  if (dib.size() < 40) {
-    return {};
-  }
-  const auto u32 = [&](int at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 3])) << 24;
-  };
-  const std::uint32_t headerSize = u32(0);
-  const std::uint32_t bitCount = static_cast<unsigned char>(dib[14]);
-  std::uint32_t colours = u32(32);
-  if (colours == 0 && bitCount <= 8) {
-    colours = 1u << bitCount;
-  }
-  const std::uint64_t offset = 14 + std::uint64_t{headerSize} + std::uint64_t{colours} * 4;
-  if (headerSize < 40 || offset > static_cast<std::uint64_t>(dib.size()) + 14) {
-    return {};
-  }
-  QByteArray bmp("BM");
-  const auto put32 = [&](std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) {
-      bmp.append(static_cast<char>((v >> (8 * k)) & 0xFF));
-    }
-  };
-  put32(static_cast<std::uint32_t>(14 + dib.size()));
-  put32(0);
-  put32(static_cast<std::uint32_t>(offset));
-  bmp.append(dib);
-  return bmp;
-}
 
 class Parser {
  public:
@@ -219,8 +172,6 @@ class Parser {
   void Border(bool on);
 
   // Pictures and notes.
-  void PictureWord(Kw kw, const RtfToken& token);
-  void EndPicture();
   void InsertImage(RtfImage image);
   void EndNote();
 
@@ -398,7 +349,7 @@ void Parser::EndOfGroup(const State& closing, const State& parent) {
       if (parent.dest != Dest::Picture) {
         if (closing.sink == Sink::Body &&
             (parent.dest == Dest::Text || parent.dest == Dest::ShapePicture)) {
-          EndPicture();
+          InsertImage(picture_.ToImage());
           if (parent.dest == Dest::ShapePicture) {
             shapeHasPicture_ = true;
           }
@@ -475,7 +426,7 @@ void Parser::ControlWord(const RtfToken& token) {
     return;
   }
   if (st.dest == Dest::Picture) {
-    PictureWord(kw, token);
+    picture_.Word(kw, token.parameter);
     return;
   }
 
@@ -1116,28 +1067,9 @@ void Parser::Bytes(std::string_view bytes) {
       }
       return;
     }
-    case Dest::Picture: {
-      Picture& pict = picture_;
-      for (const char b : bytes) {
-        int v;
-        if (b >= '0' && b <= '9') {
-          v = b - '0';
-        } else if (b >= 'a' && b <= 'f') {
-          v = b - 'a' + 10;
-        } else if (b >= 'A' && b <= 'F') {
-          v = b - 'A' + 10;
-        } else {
-          continue;
-        }
-        if (pict.nibble < 0) {
-          pict.nibble = v;
-        } else {
-          pict.data.append(static_cast<char>(pict.nibble * 16 + v));
-          pict.nibble = -1;
-        }
-      }
+    case Dest::Picture:
+      picture_.AppendHex(bytes);
       return;
-    }
     case Dest::ShapePropName:
       shapeProperty_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
       return;
@@ -1445,106 +1377,6 @@ void Parser::Border(bool on) {
   } else if (borderTarget_ == BorderTarget::Row) {
     def.borders |= borderSides_;
   }
-}
-
-void Parser::PictureWord(Kw kw, const RtfToken& token) {
-  const std::int32_t p = token.parameter;
-  Picture& pict = picture_;
-  switch (kw) {
-    case Kw::PngBlip:
-      pict.kind = PictKind::Png;
-      break;
-    case Kw::JpegBlip:
-      pict.kind = PictKind::Jpeg;
-      break;
-    case Kw::EmfBlip:
-      pict.kind = PictKind::Emf;
-      break;
-    case Kw::WMetafile:
-      pict.kind = PictKind::Wmf;
-      break;
-    case Kw::DiBitmap:
-      pict.kind = PictKind::Dib;
-      break;
-    case Kw::WBitmap:
-      pict.kind = PictKind::Ddb;
-      break;
-    case Kw::MacPict:
-      pict.kind = PictKind::Mac;
-      break;
-    case Kw::PmMetafile:
-      pict.kind = PictKind::Os2;
-      break;
-    case Kw::PicW:
-      pict.picw = std::clamp(p, 0, kMaxTwips * 4);
-      break;
-    case Kw::PicH:
-      pict.pich = std::clamp(p, 0, kMaxTwips * 4);
-      break;
-    case Kw::PicWGoal:
-      pict.goalw = std::clamp(p, 0, kMaxTwips);
-      break;
-    case Kw::PicHGoal:
-      pict.goalh = std::clamp(p, 0, kMaxTwips);
-      break;
-    case Kw::PicScaleX:
-      pict.scalex = std::clamp(p, 1, 1000);
-      break;
-    case Kw::PicScaleY:
-      pict.scaley = std::clamp(p, 1, 1000);
-      break;
-    default:
-      break;
-  }
-}
-
-void Parser::EndPicture() {
-  const Picture& pict = picture_;
-  RtfImage image;
-  QByteArray data;
-  const char* format = nullptr;
-  switch (pict.kind) {
-    case PictKind::Png:
-      data = pict.data;
-      format = "png";
-      break;
-    case PictKind::Jpeg:
-      data = pict.data;
-      format = "jpeg";
-      break;
-    case PictKind::Dib:
-      data = BmpFromDib(pict.data);
-      format = "bmp";
-      break;
-    default:
-      break;
-  }
-  if (format != nullptr && !data.isEmpty()) {
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    image.image = reader.read();
-  }
-  // The size to show: the goal size in twips where the writer gave one, else
-  // the picture's own size (pixels for bitmaps, hundredths of a millimetre
-  // for metafiles).
-  double twipsW = pict.goalw;
-  double twipsH = pict.goalh;
-  const bool metafile = pict.kind == PictKind::Wmf || pict.kind == PictKind::Emf ||
-                        pict.kind == PictKind::Os2 || pict.kind == PictKind::Mac;
-  if (twipsW <= 0) {
-    twipsW = !image.image.isNull() ? image.image.width() * 15.0
-                                   : (metafile ? pict.picw * 1440.0 / 2540.0 : pict.picw * 15.0);
-  }
-  if (twipsH <= 0) {
-    twipsH = !image.image.isNull() ? image.image.height() * 15.0
-                                   : (metafile ? pict.pich * 1440.0 / 2540.0 : pict.pich * 15.0);
-  }
-  const auto pixels = [](double twips, int scale) {
-    return static_cast<int>(std::clamp(twips * scale / 100.0 / 15.0, 1.0, 4000.0) + 0.5);
-  };
-  image.width = pixels(twipsW, pict.scalex);
-  image.height = pixels(twipsH, pict.scaley);
-  InsertImage(std::move(image));
 }
 
 void Parser::InsertImage(RtfImage image) {
