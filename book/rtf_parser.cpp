@@ -9,12 +9,14 @@
 #include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
 #include "book/rtf_pictures.h"
+#include "book/rtf_tables.h"
 #include "book/rtf_tokenizer.h"
 #include "platform/codepages.h"
 
 namespace vantelo {
 namespace {
 
+using rtf::BorderTarget;
 using rtf::Field;
 using rtf::FindKeyword;
 using rtf::FontDef;
@@ -25,6 +27,8 @@ using rtf::kFallbackCodePage;
 using rtf::Kw;
 using rtf::Picture;
 using rtf::ReadFontEntry;
+using rtf::RowDef;
+using rtf::TableBuilder;
 using rtf::Twips;
 using rtf::WingdingsChar;
 
@@ -54,8 +58,6 @@ enum class Dest : std::uint8_t {
 
 enum class Sink : std::uint8_t { Body, Note };
 
-enum class BorderTarget : std::uint8_t { None, Cell, Row };
-
 // What a group carries: RTF scopes character and paragraph formatting to the
 // group, so each '{' copies it and each '}' restores it.
 struct State {
@@ -72,43 +74,6 @@ struct State {
   int field = 0;                // 1-based index of the field this group belongs to
   RtfCharFormat chr;
   RtfParaFormat para;
-};
-
-// The sides that \clbrdrX and \trbrdrX name by their last letter; the
-// borders inside a row (h, v) fall on the cells' own sides.
-std::uint8_t BorderSides(char last) {
-  switch (last) {
-    case 't':
-      return kBorderTop;
-    case 'l':
-      return kBorderLeft;
-    case 'b':
-      return kBorderBottom;
-    case 'r':
-      return kBorderRight;
-    case 'h':
-      return kBorderTop | kBorderBottom;
-    case 'v':
-      return kBorderLeft | kBorderRight;
-    default:
-      return 0;
-  }
-}
-
-// One level of table nesting: the table so far, its open row and open cell.
-struct TableLevel {
-  std::unique_ptr<RtfTable> table = std::make_unique<RtfTable>();
-  RtfRow row;
-  RtfCell cell;
-};
-
-// The row definition that \trowd starts and \cellx extends.
-struct RowDef {
-  std::vector<RtfCellDef> cells;
-  RtfCellDef next;
-  std::int32_t left = 0;
-  RtfAlign align = RtfAlign::Left;
-  std::uint8_t borders = 0;  // sides that every cell of the row has
 };
 
 class Parser {
@@ -165,11 +130,9 @@ class Parser {
   void EndParagraph();
   void SoftBreak();
   void CommitParagraph(int level);
-  void CloseTablesDeeperThan(std::size_t level);
+  int RowDefLevel() const;
   void EndCell(int level);
   void EndRow(int level);
-  RowDef& RowDefAt(int level);
-  void Border(bool on);
 
   // Pictures and notes.
   void InsertImage(RtfImage image);
@@ -211,10 +174,7 @@ class Parser {
   RtfParagraph paragraph_;
   unsigned formatVersion_ = 1;
   unsigned runVersion_ = 0;
-  std::vector<TableLevel> levels_;
-  std::vector<RowDef> rowDefs_;                     // per nesting level, from 1
-  BorderTarget borderTarget_ = BorderTarget::None;  // what the next \brdr word is for
-  std::uint8_t borderSides_ = 0;
+  TableBuilder tables_{model_.body};
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
 };
@@ -281,7 +241,7 @@ RtfModel Parser::Run() {
   if (!paragraph_.runs.empty()) {
     EndParagraph();
   }
-  CloseTablesDeeperThan(0);
+  tables_.CloseTablesDeeperThan(0);
   model_.damaged = model_.damaged || tokens_.damaged();
   return std::move(model_);
 }
@@ -863,33 +823,28 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
   State& st = St();
   const std::int32_t p = token.parameter;
   switch (kw) {
-    case Kw::TRowD: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-      def = RowDef{};
-      borderTarget_ = BorderTarget::None;
+    case Kw::TRowD:
+      tables_.StartRowDef(RowDefLevel());
       break;
-    }
-    case Kw::CellX: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-      def.next.right = Twips(p);
-      def.next.borders |= def.borders;
-      def.cells.push_back(def.next);
-      def.next = RtfCellDef{};
-      borderTarget_ = BorderTarget::None;
+    case Kw::CellX:
+      tables_.AddCellDef(RowDefLevel(), Twips(p));
       break;
-    }
+    case Kw::ClBrdr:
+      tables_.BorderFor(BorderTarget::Cell, token.word.back());
+      break;
+    case Kw::TrBrdr:
+      tables_.BorderFor(BorderTarget::Row, token.word.back());
+      break;
     case Kw::ClMgf:
     case Kw::ClMrg:
     case Kw::ClVmgf:
     case Kw::ClVmrg:
     case Kw::ClCbPat:
-    case Kw::ClBrdr:
-    case Kw::TrBrdr:
     case Kw::TrLeft:
     case Kw::TrQl:
     case Kw::TrQc:
     case Kw::TrQr: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
+      RowDef& def = tables_.RowDefAt(RowDefLevel());
       switch (kw) {
         case Kw::ClMgf:
           def.next.horizontal = RtfMerge::First;
@@ -905,14 +860,6 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
           break;
         case Kw::ClCbPat:
           def.next.background = Colour(p);
-          break;
-        case Kw::ClBrdr:
-          borderTarget_ = BorderTarget::Cell;
-          borderSides_ = BorderSides(token.word.back());
-          break;
-        case Kw::TrBrdr:
-          borderTarget_ = BorderTarget::Row;
-          borderSides_ = BorderSides(token.word.back());
           break;
         case Kw::TrLeft:
           def.left = Twips(p);
@@ -932,11 +879,10 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
       break;
     }
     case Kw::BrdrOn:
-      Border(true);
+      tables_.AddBorder(RowDefLevel());
       break;
     case Kw::BrdrOff:
-      Border(false);
-      break;
+      break;  // no border: nothing to add
     case Kw::Cell:
       if (st.dest == Dest::Text && st.sink == Sink::Body) {
         EndCell(1);
@@ -1282,37 +1228,16 @@ void Parser::CommitParagraph(int level) {
     paragraph_.format.pageBreakBefore = true;
     pendingPageBreak_ = false;
   }
-  const auto depth = static_cast<std::size_t>(level);
-  CloseTablesDeeperThan(depth);
-  while (levels_.size() < depth) {
-    levels_.emplace_back();
-  }
-  std::vector<RtfBlock>& target = depth == 0 ? model_.body : levels_.back().cell.blocks;
-  target.push_back(RtfBlock{std::move(paragraph_), nullptr});
+  tables_.BlocksAt(level).push_back(RtfBlock{std::move(paragraph_), nullptr});
   paragraph_ = RtfParagraph{};
   FormatChanged();
 }
 
-void Parser::CloseTablesDeeperThan(std::size_t level) {
-  while (levels_.size() > level) {
-    TableLevel closing = std::move(levels_.back());
-    levels_.pop_back();
-    if (!closing.cell.blocks.empty()) {
-      closing.row.cells.push_back(std::move(closing.cell));
-    }
-    if (!closing.row.cells.empty()) {
-      const RowDef& def = RowDefAt(static_cast<int>(levels_.size()) + 1);
-      closing.row.defs = def.cells;
-      closing.row.left = def.left;
-      closing.row.align = def.align;
-      closing.table->rows.push_back(std::move(closing.row));
-    }
-    if (closing.table->rows.empty()) {
-      continue;
-    }
-    std::vector<RtfBlock>& target = levels_.empty() ? model_.body : levels_.back().cell.blocks;
-    target.push_back(RtfBlock{{}, std::move(closing.table)});
-  }
+// The level whose row definition the table words change: a nested table's
+// comes in \nesttableprops.
+int Parser::RowDefLevel() const {
+  const State& st = stack_.back();
+  return st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1;
 }
 
 void Parser::EndCell(int level) {
@@ -1321,62 +1246,18 @@ void Parser::EndCell(int level) {
   paragraph_.markFormat.link = 0;
   // A cell whose last block is a nested table ends with an empty paragraph in
   // RTF; the document gives it one anyway.
-  const auto depth = static_cast<std::size_t>(level);
-  CloseTablesDeeperThan(depth);
-  const bool afterTable = levels_.size() == depth && !levels_.back().cell.blocks.empty() &&
-                          levels_.back().cell.blocks.back().table != nullptr;
-  if (!(afterTable && paragraph_.runs.empty())) {
+  tables_.CloseTablesDeeperThan(static_cast<std::size_t>(level));
+  if (!(tables_.CellEndsInTable(level) && paragraph_.runs.empty())) {
     CommitParagraph(level);
   }
-  TableLevel& table = levels_[depth - 1];
-  table.row.cells.push_back(std::move(table.cell));
-  table.cell = RtfCell{};
+  tables_.EndCell(level);
 }
 
 void Parser::EndRow(int level) {
-  const auto depth = static_cast<std::size_t>(level);
   if (!paragraph_.runs.empty()) {
     EndCell(level);  // text after the last \cell: a cell of its own
   }
-  CloseTablesDeeperThan(depth);
-  if (levels_.size() < depth) {
-    return;  // a \row without cells
-  }
-  TableLevel& table = levels_[depth - 1];
-  if (!table.cell.blocks.empty()) {
-    table.row.cells.push_back(std::move(table.cell));
-    table.cell = RtfCell{};
-  }
-  if (table.row.cells.empty()) {
-    return;
-  }
-  const RowDef& def = RowDefAt(level);
-  table.row.defs = def.cells;
-  table.row.left = def.left;
-  table.row.align = def.align;
-  table.table->rows.push_back(std::move(table.row));
-  table.row = RtfRow{};
-}
-
-RowDef& Parser::RowDefAt(int level) {
-  const auto index = static_cast<std::size_t>(std::max(level, 1));
-  if (rowDefs_.size() < index) {
-    rowDefs_.resize(index);
-  }
-  return rowDefs_[index - 1];
-}
-
-void Parser::Border(bool on) {
-  if (!on) {
-    return;
-  }
-  const State& st = St();
-  RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-  if (borderTarget_ == BorderTarget::Cell) {
-    def.next.borders |= borderSides_;
-  } else if (borderTarget_ == BorderTarget::Row) {
-    def.borders |= borderSides_;
-  }
+  tables_.EndRow(level);
 }
 
 void Parser::InsertImage(RtfImage image) {
