@@ -1,28 +1,40 @@
 #include "book/rtf_parser.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "book/rtf_fields.h"
+#include "book/rtf_fonts.h"
+#include "book/rtf_keywords.h"
+#include "book/rtf_pictures.h"
+#include "book/rtf_tables.h"
 #include "book/rtf_tokenizer.h"
 #include "platform/code_pages.h"
 
 namespace vantelo {
 namespace {
 
+using rtf::BorderTarget;
+using rtf::Field;
+using rtf::FindKeyword;
+using rtf::FontDef;
+using rtf::FontFace;
+using rtf::FontFlavour;
+using rtf::HyperlinkTarget;
+using rtf::kFallbackCodePage;
+using rtf::Kw;
+using rtf::Picture;
+using rtf::ReadFontEntry;
+using rtf::RowDef;
+using rtf::TableBuilder;
+using rtf::Twips;
+using rtf::WingdingsChar;
+
 // Groups nested deeper than this are skipped whole. Real writers stay far
 // below it; the limit only bounds the memory that hostile input can take.
 constexpr std::size_t kMaxDepth = 512;
-
-// A twips or size parameter beyond this is nonsense; clamping keeps the
-// arithmetic on it (sums, scaling to pixels) well inside int.
-constexpr std::int32_t kMaxTwips = 31680 * 4;  // 88 inches
-
-// Code page for bytes of fonts that name none, where the document names none
-// either: the book and its writers are Russian.
-constexpr int kFallbackCodePage = 1251;
 
 constexpr char16_t kBullet = 0x2022;
 constexpr char16_t kObject = 0xFFFC;
@@ -46,10 +58,6 @@ enum class Dest : std::uint8_t {
 
 enum class Sink : std::uint8_t { Body, Note };
 
-enum class FontFlavour : std::uint8_t { Normal, Symbol, Wingdings };
-
-enum class BorderTarget : std::uint8_t { None, Cell, Row };
-
 // What a group carries: RTF scopes character and paragraph formatting to the
 // group, so each '{' copies it and each '}' restores it.
 struct State {
@@ -67,356 +75,6 @@ struct State {
   RtfCharFormat chr;
   RtfParaFormat para;
 };
-
-// clang-format off
-enum class Kw : std::uint8_t {
-  // destinations
-  SkipDest, FontTable, ColorTable, Field, FldInst, FldRslt, Pict, ShpPict, Shp, ShpInst, Sp, Sn,
-  Sv, ShpRslt, Footnote, BkmkStart, NestTableProps, ListText, Upr, Ud, TextDest,
-  // document
-  Mac, Pc, Pca, AnsiCpg, Deff, DefTab, Uc, U,
-  // font table
-  F, FCharset, Cpg, FRoman, FSwiss, FModern, FScript, FDecor,
-  // colour table
-  Red, Green, Blue,
-  // character formatting
-  Plain, B, I, Strike, Ul, UlD, UlDash, UlDb, UlWave, UlTh, UlW, UlNone, Super, Sub, NoSuperSub,
-  Up, Dn, Fs, Cf, Cb, V, Caps, SCaps,
-  // paragraph formatting
-  Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tqr, Tqc, TqDec, PageBb, CbPat, InTbl,
-  Itap,
-  // breaks and special characters
-  Par, Sect, Page, Line, Tab, EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote,
-  LDblQuote, RDblQuote, Zwj, Zwnj, LtrMark, RtlMark, Zwbo, ChFtn,
-  // tables
-  TRowD, CellX, ClMgf, ClMrg, ClVmgf, ClVmrg, ClCbPat, ClBrdr, TrBrdr, BrdrOn, BrdrOff, TrLeft,
-  TrQl, TrQc, TrQr, Cell, Row, NestCell, NestRow,
-  // pictures
-  PngBlip, JpegBlip, EmfBlip, WMetafile, DiBitmap, WBitmap, MacPict, PmMetafile, PicW, PicH,
-  PicWGoal, PicHGoal, PicScaleX, PicScaleY,
-};
-
-const std::unordered_map<std::string_view, Kw>& Keywords() {
-  static const std::unordered_map<std::string_view, Kw> table = [] {
-    std::unordered_map<std::string_view, Kw> t;
-    // Destinations whose text is not part of the document. Writers mark most of
-    // them with \*, which skips them anyway; these come without it as well.
-    for (const char* word : {
-        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "xe", "tc", "tcn", "txe", "rxe", "nonshppict", "pn", "pntxta",
-        "pntxtb", "pnseclvl", "nonesttables", "ftnsep", "ftnsepc", "ftncn", "aftnsep",
-        "aftnsepc", "aftncn", "comment", "title", "author", "operator", "subject", "keywords",
-        "doccomm", "company", "category", "manager", "hlinkbase", "template", "userprops",
-        "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "objdata", "objclass",
-        "objname", "datastore", "themedata", "colorschememapping", "latentstyles", "generator",
-        "pgdsctbl", "xmlnstbl", "fname", "falt", "panose", "atnid", "atnauthor", "annotation",
-        "atrfstart", "atrfend", "private", "docvar", "mmathPr", "bkmkend", "fldtype",
-        "datafield", "background", "listpicture", "shptxt", "do", "formfield", "mhtmltag",
-        "htmltag", "xmlopen", "xmlclose", "xmlattrname", "xmlattrvalue", "printim",
-        "wgrffmtfilter", "passwordhash", "protusertbl"}) {
-      t.emplace(word, Kw::SkipDest);
-    }
-    const std::pair<const char*, Kw> words[] = {
-        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"field", Kw::Field},
-        {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"pict", Kw::Pict},
-        {"shppict", Kw::ShpPict}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"sp", Kw::Sp},
-        {"sn", Kw::Sn}, {"sv", Kw::Sv}, {"shprslt", Kw::ShpRslt}, {"footnote", Kw::Footnote},
-        {"bkmkstart", Kw::BkmkStart}, {"nesttableprops", Kw::NestTableProps},
-        {"pntext", Kw::ListText}, {"listtext", Kw::ListText}, {"upr", Kw::Upr}, {"ud", Kw::Ud},
-        {"object", Kw::TextDest}, {"result", Kw::TextDest},
-        {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
-        {"deff", Kw::Deff}, {"deftab", Kw::DefTab}, {"uc", Kw::Uc}, {"u", Kw::U},
-        {"f", Kw::F}, {"fcharset", Kw::FCharset}, {"cpg", Kw::Cpg}, {"froman", Kw::FRoman},
-        {"fswiss", Kw::FSwiss}, {"fmodern", Kw::FModern}, {"fscript", Kw::FScript},
-        {"fdecor", Kw::FDecor},
-        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
-        {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I}, {"strike", Kw::Strike},
-        {"striked", Kw::Strike}, {"ul", Kw::Ul}, {"uld", Kw::UlD}, {"ulthd", Kw::UlD},
-        {"uldash", Kw::UlDash}, {"uldashd", Kw::UlDash}, {"uldashdd", Kw::UlDash},
-        {"ulldash", Kw::UlDash}, {"ulthdash", Kw::UlDash}, {"ulthldash", Kw::UlDash},
-        {"ulthdashd", Kw::UlDash}, {"ulthdashdd", Kw::UlDash}, {"uldb", Kw::UlDb},
-        {"ulwave", Kw::UlWave}, {"ulhwave", Kw::UlWave}, {"ululdbwave", Kw::UlWave},
-        {"ulth", Kw::UlTh}, {"ulw", Kw::UlW}, {"ulnone", Kw::UlNone}, {"super", Kw::Super},
-        {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub}, {"up", Kw::Up}, {"dn", Kw::Dn},
-        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"cb", Kw::Cb}, {"highlight", Kw::Cb},
-        {"chcbpat", Kw::Cb}, {"v", Kw::V}, {"webhidden", Kw::V}, {"caps", Kw::Caps},
-        {"scaps", Kw::SCaps},
-        {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qc", Kw::Qc}, {"qr", Kw::Qr}, {"qj", Kw::Qj},
-        {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
-        {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::SlMult},
-        {"tx", Kw::Tx}, {"tb", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc},
-        {"tqdec", Kw::TqDec}, {"pagebb", Kw::PageBb}, {"cbpat", Kw::CbPat}, {"intbl", Kw::InTbl},
-        {"itap", Kw::Itap},
-        {"par", Kw::Par}, {"sect", Kw::Sect}, {"column", Kw::Sect}, {"page", Kw::Page},
-        {"line", Kw::Line}, {"tab", Kw::Tab}, {"emdash", Kw::EmDash}, {"endash", Kw::EnDash},
-        {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace}, {"qmspace", Kw::QmSpace},
-        {"bullet", Kw::Bullet}, {"lquote", Kw::LQuote}, {"rquote", Kw::RQuote},
-        {"ldblquote", Kw::LDblQuote}, {"rdblquote", Kw::RDblQuote}, {"zwj", Kw::Zwj},
-        {"zwnj", Kw::Zwnj}, {"ltrmark", Kw::LtrMark}, {"rtlmark", Kw::RtlMark},
-        {"zwbo", Kw::Zwbo}, {"chftn", Kw::ChFtn},
-        {"trowd", Kw::TRowD}, {"cellx", Kw::CellX}, {"clmgf", Kw::ClMgf}, {"clmrg", Kw::ClMrg},
-        {"clvmgf", Kw::ClVmgf}, {"clvmrg", Kw::ClVmrg}, {"clcbpat", Kw::ClCbPat},
-        {"clbrdrt", Kw::ClBrdr}, {"clbrdrl", Kw::ClBrdr}, {"clbrdrb", Kw::ClBrdr},
-        {"clbrdrr", Kw::ClBrdr}, {"trbrdrt", Kw::TrBrdr}, {"trbrdrl", Kw::TrBrdr},
-        {"trbrdrb", Kw::TrBrdr}, {"trbrdrr", Kw::TrBrdr}, {"trbrdrh", Kw::TrBrdr},
-        {"trbrdrv", Kw::TrBrdr}, {"brdrnone", Kw::BrdrOff}, {"brdrtbl", Kw::BrdrOff},
-        {"brdrnil", Kw::BrdrOff}, {"trleft", Kw::TrLeft}, {"trql", Kw::TrQl},
-        {"trqc", Kw::TrQc}, {"trqr", Kw::TrQr}, {"cell", Kw::Cell}, {"row", Kw::Row},
-        {"nestcell", Kw::NestCell}, {"nestrow", Kw::NestRow},
-        {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"emfblip", Kw::EmfBlip},
-        {"wmetafile", Kw::WMetafile}, {"dibitmap", Kw::DiBitmap}, {"wbitmap", Kw::WBitmap},
-        {"macpict", Kw::MacPict}, {"pmmetafile", Kw::PmMetafile}, {"picw", Kw::PicW},
-        {"pich", Kw::PicH}, {"picwgoal", Kw::PicWGoal}, {"pichgoal", Kw::PicHGoal},
-        {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY},
-    };
-    for (const auto& [word, kw] : words) {
-      t.emplace(word, kw);
-    }
-    for (const char* style : {
-        "brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrdashsm",
-        "brdrdashd", "brdrdashdd", "brdrtriple", "brdrthtnsg", "brdrtnthsg", "brdrwavy",
-        "brdrinset", "brdroutset", "brdremboss", "brdrengrave", "brdrframe", "brdrdashdotstr"}) {
-      t.emplace(style, Kw::BrdrOn);
-    }
-    return t;
-  }();
-  return table;
-}
-// clang-format on
-
-std::int32_t Twips(std::int32_t value) {
-  return std::clamp(value, -kMaxTwips, kMaxTwips);
-}
-
-// The sides that \clbrdrX and \trbrdrX name by their last letter; the
-// borders inside a row (h, v) fall on the cells' own sides.
-std::uint8_t BorderSides(char last) {
-  switch (last) {
-    case 't':
-      return kBorderTop;
-    case 'l':
-      return kBorderLeft;
-    case 'b':
-      return kBorderBottom;
-    case 'r':
-      return kBorderRight;
-    case 'h':
-      return kBorderTop | kBorderBottom;
-    case 'v':
-      return kBorderLeft | kBorderRight;
-    default:
-      return 0;
-  }
-}
-
-int CodePageOfCharset(int charset) {
-  switch (charset) {
-    case 0:
-      return 1252;
-    case 2:
-      return kSymbolCodePage;
-    case 77:
-      return 10000;
-    case 89:
-      return 10007;
-    case 161:
-      return 1253;
-    case 162:
-      return 1254;
-    case 163:
-      return 1258;
-    case 177:
-      return 1255;
-    case 178:
-      return 1256;
-    case 186:
-      return 1257;
-    case 204:
-      return 1251;
-    case 222:
-      return 874;
-    case 238:
-      return 1250;
-    case 254:
-      return 437;
-    case 255:
-      return 866;
-    case 128:
-      return 932;  // double-byte pages: no table, their bytes show as U+FFFD
-    case 129:
-      return 949;
-    case 134:
-      return 936;
-    case 136:
-      return 950;
-    default:
-      return 0;  // 1 (default) and the unknown: the document's code page
-  }
-}
-
-// Wingdings bullets that lists use, as the Unicode characters they look like;
-// the rest keep the private-use code Windows gives them.
-char16_t WingdingsChar(unsigned char byte) {
-  switch (byte) {
-    case 0x6C:
-      return 0x25CF;
-    case 0x6E:
-      return 0x25A0;
-    case 0x71:
-      return 0x2751;
-    case 0x75:
-      return 0x25C6;
-    case 0x76:
-      return 0x2756;
-    case 0xA7:
-      return 0x25AA;
-    case 0xD8:
-      return 0x27A2;
-    case 0xFC:
-      return 0x2714;
-    default:
-      return static_cast<char16_t>(0xF000 + byte);
-  }
-}
-
-// Font names carry the charset as a suffix ("Times New Roman Cyr"); the
-// machine knows the family by its plain name.
-QString PlainFamily(QString name) {
-  name = name.trimmed();
-  for (const char* suffix : {" CYR", " Cyr", " CE", " Greek", " Tur", " Baltic", " (Hebrew)",
-                             " (Arabic)", " (Vietnamese)"}) {
-    const QLatin1String s(suffix);
-    if (name.endsWith(s)) {
-      name.chop(s.size());
-      break;
-    }
-  }
-  return name;
-}
-
-struct FontDef {
-  int index = -1;  // into RtfModel::fonts
-  int codePage = 0;
-  FontFlavour flavour = FontFlavour::Normal;
-};
-
-enum class PictKind : std::uint8_t { Unknown, Png, Jpeg, Emf, Wmf, Dib, Ddb, Mac, Os2 };
-
-struct Picture {
-  PictKind kind = PictKind::Unknown;
-  std::int32_t picw = 0, pich = 0;
-  std::int32_t goalw = 0, goalh = 0;
-  std::int32_t scalex = 100, scaley = 100;
-  QByteArray data;
-  int nibble = -1;  // the first half of a hex byte, or -1
-};
-
-struct Field {
-  QString instruction;
-  int link = 0;
-};
-
-// One level of table nesting: the table so far, its open row and open cell.
-struct TableLevel {
-  std::unique_ptr<RtfTable> table = std::make_unique<RtfTable>();
-  RtfRow row;
-  RtfCell cell;
-};
-
-// The row definition that \trowd starts and \cellx extends.
-struct RowDef {
-  std::vector<RtfCellDef> cells;
-  RtfCellDef next;
-  std::int32_t left = 0;
-  RtfAlign align = RtfAlign::Left;
-  std::uint8_t borders = 0;  // sides that every cell of the row has
-};
-
-// The target of a HYPERLINK field, or an empty string for any other field.
-QString HyperlinkTarget(const QString& instruction) {
-  QStringList args;
-  const QString text = instruction.trimmed();
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (text[i].isSpace()) {
-      ++i;
-      continue;
-    }
-    QString arg;
-    if (text[i] == u'"') {
-      ++i;
-      while (i < text.size() && text[i] != u'"') {
-        if (text[i] == u'\\' && i + 1 < text.size() && text[i + 1] == u'\\') {
-          ++i;
-        }
-        arg += text[i++];
-      }
-      ++i;
-    } else {
-      while (i < text.size() && !text[i].isSpace()) {
-        arg += text[i++];
-      }
-    }
-    args.push_back(arg);
-  }
-  if (args.isEmpty() || args[0].compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) {
-    return {};
-  }
-  QString url;
-  QString location;
-  for (qsizetype a = 1; a < args.size(); ++a) {
-    const QString& arg = args[a];
-    if (arg.size() == 2 && arg[0] == u'\\') {
-      const QChar sw = arg[1].toLower();
-      if (sw == u'l' && a + 1 < args.size()) {
-        location = args[++a];
-      } else if ((sw == u'o' || sw == u't') && a + 1 < args.size()) {
-        ++a;  // tooltip and target frame
-      }
-    } else if (url.isEmpty()) {
-      url = arg;
-    }
-  }
-  if (!location.isEmpty()) {
-    url += u'#' + location;
-  }
-  return url;
-}
-
-// A device-independent bitmap as Windows keeps it in memory, made a .bmp file
-// that QImage reads.
-QByteArray BmpFromDib(const QByteArray& dib) {
-  if (dib.size() < 40) {
-    return {};
-  }
-  const auto u32 = [&](int at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(dib[at + 3])) << 24;
-  };
-  const std::uint32_t headerSize = u32(0);
-  const std::uint32_t bitCount = static_cast<unsigned char>(dib[14]);
-  std::uint32_t colours = u32(32);
-  if (colours == 0 && bitCount <= 8) {
-    colours = 1u << bitCount;
-  }
-  const std::uint64_t offset = 14 + std::uint64_t{headerSize} + std::uint64_t{colours} * 4;
-  if (headerSize < 40 || offset > static_cast<std::uint64_t>(dib.size()) + 14) {
-    return {};
-  }
-  QByteArray bmp("BM");
-  const auto put32 = [&](std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) {
-      bmp.append(static_cast<char>((v >> (8 * k)) & 0xFF));
-    }
-  };
-  put32(static_cast<std::uint32_t>(14 + dib.size()));
-  put32(0);
-  put32(static_cast<std::uint32_t>(offset));
-  bmp.append(dib);
-  return bmp;
-}
 
 class Parser {
  public:
@@ -472,15 +130,11 @@ class Parser {
   void EndParagraph();
   void SoftBreak();
   void CommitParagraph(int level);
-  void CloseTablesDeeperThan(std::size_t level);
+  int RowDefLevel() const;
   void EndCell(int level);
   void EndRow(int level);
-  RowDef& RowDefAt(int level);
-  void Border(bool on);
 
   // Pictures and notes.
-  void PictureWord(Kw kw, const RtfToken& token);
-  void EndPicture();
   void InsertImage(RtfImage image);
   void EndNote();
 
@@ -520,10 +174,7 @@ class Parser {
   RtfParagraph paragraph_;
   unsigned formatVersion_ = 1;
   unsigned runVersion_ = 0;
-  std::vector<TableLevel> levels_;
-  std::vector<RowDef> rowDefs_;                     // per nesting level, from 1
-  BorderTarget borderTarget_ = BorderTarget::None;  // what the next \brdr word is for
-  std::uint8_t borderSides_ = 0;
+  TableBuilder tables_{model_.body};
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
 };
@@ -590,7 +241,7 @@ RtfModel Parser::Run() {
   if (!paragraph_.runs.empty()) {
     EndParagraph();
   }
-  CloseTablesDeeperThan(0);
+  tables_.CloseTablesDeeperThan(0);
   model_.damaged = model_.damaged || tokens_.damaged();
   return std::move(model_);
 }
@@ -658,7 +309,7 @@ void Parser::EndOfGroup(const State& closing, const State& parent) {
       if (parent.dest != Dest::Picture) {
         if (closing.sink == Sink::Body &&
             (parent.dest == Dest::Text || parent.dest == Dest::ShapePicture)) {
-          EndPicture();
+          InsertImage(picture_.ToImage());
           if (parent.dest == Dest::ShapePicture) {
             shapeHasPicture_ = true;
           }
@@ -698,15 +349,14 @@ void Parser::ControlWord(const RtfToken& token) {
   const bool groupStart = st.groupStart;
   st.groupStart = false;
 
-  const auto& keywords = Keywords();
-  const auto found = keywords.find(token.word);
-  if (found == keywords.end()) {
+  const std::optional<Kw> found = FindKeyword(token.word);
+  if (!found) {
     if (ignorable) {
       SkipGroup();  // a destination we do not know, marked as safe to leave out
     }
     return;
   }
-  const Kw kw = found->second;
+  const Kw kw = *found;
 
   // Inside {\upr ...} only the Unicode alternative counts.
   if (st.dest == Dest::Upr && groupStart && stack_.size() > 1) {
@@ -736,7 +386,7 @@ void Parser::ControlWord(const RtfToken& token) {
     return;
   }
   if (st.dest == Dest::Picture) {
-    PictureWord(kw, token);
+    picture_.Word(kw, token.parameter);
     return;
   }
 
@@ -1173,33 +823,28 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
   State& st = St();
   const std::int32_t p = token.parameter;
   switch (kw) {
-    case Kw::TRowD: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-      def = RowDef{};
-      borderTarget_ = BorderTarget::None;
+    case Kw::TRowD:
+      tables_.StartRowDef(RowDefLevel());
       break;
-    }
-    case Kw::CellX: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-      def.next.right = Twips(p);
-      def.next.borders |= def.borders;
-      def.cells.push_back(def.next);
-      def.next = RtfCellDef{};
-      borderTarget_ = BorderTarget::None;
+    case Kw::CellX:
+      tables_.AddCellDef(RowDefLevel(), Twips(p));
       break;
-    }
+    case Kw::ClBrdr:
+      tables_.BorderFor(BorderTarget::Cell, token.word.back());
+      break;
+    case Kw::TrBrdr:
+      tables_.BorderFor(BorderTarget::Row, token.word.back());
+      break;
     case Kw::ClMgf:
     case Kw::ClMrg:
     case Kw::ClVmgf:
     case Kw::ClVmrg:
     case Kw::ClCbPat:
-    case Kw::ClBrdr:
-    case Kw::TrBrdr:
     case Kw::TrLeft:
     case Kw::TrQl:
     case Kw::TrQc:
     case Kw::TrQr: {
-      RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
+      RowDef& def = tables_.RowDefAt(RowDefLevel());
       switch (kw) {
         case Kw::ClMgf:
           def.next.horizontal = RtfMerge::First;
@@ -1215,14 +860,6 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
           break;
         case Kw::ClCbPat:
           def.next.background = Colour(p);
-          break;
-        case Kw::ClBrdr:
-          borderTarget_ = BorderTarget::Cell;
-          borderSides_ = BorderSides(token.word.back());
-          break;
-        case Kw::TrBrdr:
-          borderTarget_ = BorderTarget::Row;
-          borderSides_ = BorderSides(token.word.back());
           break;
         case Kw::TrLeft:
           def.left = Twips(p);
@@ -1242,11 +879,10 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
       break;
     }
     case Kw::BrdrOn:
-      Border(true);
+      tables_.AddBorder(RowDefLevel());
       break;
     case Kw::BrdrOff:
-      Border(false);
-      break;
+      break;  // no border: nothing to add
     case Kw::Cell:
       if (st.dest == Dest::Text && st.sink == Sink::Body) {
         EndCell(1);
@@ -1377,28 +1013,9 @@ void Parser::Bytes(std::string_view bytes) {
       }
       return;
     }
-    case Dest::Picture: {
-      Picture& pict = picture_;
-      for (const char b : bytes) {
-        int v;
-        if (b >= '0' && b <= '9') {
-          v = b - '0';
-        } else if (b >= 'a' && b <= 'f') {
-          v = b - 'a' + 10;
-        } else if (b >= 'A' && b <= 'F') {
-          v = b - 'A' + 10;
-        } else {
-          continue;
-        }
-        if (pict.nibble < 0) {
-          pict.nibble = v;
-        } else {
-          pict.data.append(static_cast<char>(pict.nibble * 16 + v));
-          pict.nibble = -1;
-        }
-      }
+    case Dest::Picture:
+      picture_.AppendHex(bytes);
       return;
-    }
     case Dest::ShapePropName:
       shapeProperty_.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
       return;
@@ -1559,27 +1176,11 @@ void Parser::ColourTableWord(Kw kw, const RtfToken& token) {
 
 void Parser::CommitFont() {
   if (fontNumber_ >= 0) {
-    FontDef def;
-    def.codePage = fontCodePage_ > 0 && CodePage::Find(fontCodePage_) != nullptr
-                       ? fontCodePage_
-                       : CodePageOfCharset(fontCharset_);
-    // The name is in the font's own code page.
-    const CodePage* page =
-        CodePage::Find(def.codePage && def.codePage != kSymbolCodePage
-                           ? def.codePage
-                           : (documentCodePage_ ? documentCodePage_ : kFallbackCodePage));
-    QString name = page != nullptr ? page->Decode(fontName_) : QString::fromLatin1(fontName_);
-    name = PlainFamily(name);
-    const QString lower = name.toLower();
-    if (def.codePage == kSymbolCodePage || lower == QLatin1String("symbol")) {
-      def.flavour = lower.startsWith(QLatin1String("wingdings")) ? FontFlavour::Wingdings
-                                                                 : FontFlavour::Symbol;
-      def.codePage = kSymbolCodePage;
-      name.clear();  // shown in the text font: its signs are Unicode now
-    }
-    model_.fonts.push_back(RtfFont{name, fontKind_});
-    def.index = static_cast<int>(model_.fonts.size()) - 1;
-    fonts_[fontNumber_] = def;
+    const FontFace face = ReadFontEntry(fontName_, fontCharset_, fontCodePage_, documentCodePage_);
+    model_.fonts.push_back(RtfFont{face.family, fontKind_});
+    fonts_[fontNumber_] = FontDef{.index = static_cast<int>(model_.fonts.size()) - 1,
+                                  .codePage = face.codePage,
+                                  .flavour = face.flavour};
   }
   fontNumber_ = -1;
   fontCharset_ = -1;
@@ -1627,37 +1228,16 @@ void Parser::CommitParagraph(int level) {
     paragraph_.format.pageBreakBefore = true;
     pendingPageBreak_ = false;
   }
-  const auto depth = static_cast<std::size_t>(level);
-  CloseTablesDeeperThan(depth);
-  while (levels_.size() < depth) {
-    levels_.emplace_back();
-  }
-  std::vector<RtfBlock>& target = depth == 0 ? model_.body : levels_.back().cell.blocks;
-  target.push_back(RtfBlock{std::move(paragraph_), nullptr});
+  tables_.BlocksAt(level).push_back(RtfBlock{std::move(paragraph_), nullptr});
   paragraph_ = RtfParagraph{};
   FormatChanged();
 }
 
-void Parser::CloseTablesDeeperThan(std::size_t level) {
-  while (levels_.size() > level) {
-    TableLevel closing = std::move(levels_.back());
-    levels_.pop_back();
-    if (!closing.cell.blocks.empty()) {
-      closing.row.cells.push_back(std::move(closing.cell));
-    }
-    if (!closing.row.cells.empty()) {
-      const RowDef& def = RowDefAt(static_cast<int>(levels_.size()) + 1);
-      closing.row.defs = def.cells;
-      closing.row.left = def.left;
-      closing.row.align = def.align;
-      closing.table->rows.push_back(std::move(closing.row));
-    }
-    if (closing.table->rows.empty()) {
-      continue;
-    }
-    std::vector<RtfBlock>& target = levels_.empty() ? model_.body : levels_.back().cell.blocks;
-    target.push_back(RtfBlock{{}, std::move(closing.table)});
-  }
+// The level whose row definition the table words change: a nested table's
+// comes in \nesttableprops.
+int Parser::RowDefLevel() const {
+  const State& st = stack_.back();
+  return st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1;
 }
 
 void Parser::EndCell(int level) {
@@ -1666,162 +1246,18 @@ void Parser::EndCell(int level) {
   paragraph_.markFormat.link = 0;
   // A cell whose last block is a nested table ends with an empty paragraph in
   // RTF; the document gives it one anyway.
-  const auto depth = static_cast<std::size_t>(level);
-  CloseTablesDeeperThan(depth);
-  const bool afterTable = levels_.size() == depth && !levels_.back().cell.blocks.empty() &&
-                          levels_.back().cell.blocks.back().table != nullptr;
-  if (!(afterTable && paragraph_.runs.empty())) {
+  tables_.CloseTablesDeeperThan(static_cast<std::size_t>(level));
+  if (!(tables_.CellEndsInTable(level) && paragraph_.runs.empty())) {
     CommitParagraph(level);
   }
-  TableLevel& table = levels_[depth - 1];
-  table.row.cells.push_back(std::move(table.cell));
-  table.cell = RtfCell{};
+  tables_.EndCell(level);
 }
 
 void Parser::EndRow(int level) {
-  const auto depth = static_cast<std::size_t>(level);
   if (!paragraph_.runs.empty()) {
     EndCell(level);  // text after the last \cell: a cell of its own
   }
-  CloseTablesDeeperThan(depth);
-  if (levels_.size() < depth) {
-    return;  // a \row without cells
-  }
-  TableLevel& table = levels_[depth - 1];
-  if (!table.cell.blocks.empty()) {
-    table.row.cells.push_back(std::move(table.cell));
-    table.cell = RtfCell{};
-  }
-  if (table.row.cells.empty()) {
-    return;
-  }
-  const RowDef& def = RowDefAt(level);
-  table.row.defs = def.cells;
-  table.row.left = def.left;
-  table.row.align = def.align;
-  table.table->rows.push_back(std::move(table.row));
-  table.row = RtfRow{};
-}
-
-RowDef& Parser::RowDefAt(int level) {
-  const auto index = static_cast<std::size_t>(std::max(level, 1));
-  if (rowDefs_.size() < index) {
-    rowDefs_.resize(index);
-  }
-  return rowDefs_[index - 1];
-}
-
-void Parser::Border(bool on) {
-  if (!on) {
-    return;
-  }
-  const State& st = St();
-  RowDef& def = RowDefAt(st.dest == Dest::NestTableProps ? std::max(2, st.nesting) : 1);
-  if (borderTarget_ == BorderTarget::Cell) {
-    def.next.borders |= borderSides_;
-  } else if (borderTarget_ == BorderTarget::Row) {
-    def.borders |= borderSides_;
-  }
-}
-
-void Parser::PictureWord(Kw kw, const RtfToken& token) {
-  const std::int32_t p = token.parameter;
-  Picture& pict = picture_;
-  switch (kw) {
-    case Kw::PngBlip:
-      pict.kind = PictKind::Png;
-      break;
-    case Kw::JpegBlip:
-      pict.kind = PictKind::Jpeg;
-      break;
-    case Kw::EmfBlip:
-      pict.kind = PictKind::Emf;
-      break;
-    case Kw::WMetafile:
-      pict.kind = PictKind::Wmf;
-      break;
-    case Kw::DiBitmap:
-      pict.kind = PictKind::Dib;
-      break;
-    case Kw::WBitmap:
-      pict.kind = PictKind::Ddb;
-      break;
-    case Kw::MacPict:
-      pict.kind = PictKind::Mac;
-      break;
-    case Kw::PmMetafile:
-      pict.kind = PictKind::Os2;
-      break;
-    case Kw::PicW:
-      pict.picw = std::clamp(p, 0, kMaxTwips * 4);
-      break;
-    case Kw::PicH:
-      pict.pich = std::clamp(p, 0, kMaxTwips * 4);
-      break;
-    case Kw::PicWGoal:
-      pict.goalw = std::clamp(p, 0, kMaxTwips);
-      break;
-    case Kw::PicHGoal:
-      pict.goalh = std::clamp(p, 0, kMaxTwips);
-      break;
-    case Kw::PicScaleX:
-      pict.scalex = std::clamp(p, 1, 1000);
-      break;
-    case Kw::PicScaleY:
-      pict.scaley = std::clamp(p, 1, 1000);
-      break;
-    default:
-      break;
-  }
-}
-
-void Parser::EndPicture() {
-  const Picture& pict = picture_;
-  RtfImage image;
-  QByteArray data;
-  const char* format = nullptr;
-  switch (pict.kind) {
-    case PictKind::Png:
-      data = pict.data;
-      format = "png";
-      break;
-    case PictKind::Jpeg:
-      data = pict.data;
-      format = "jpeg";
-      break;
-    case PictKind::Dib:
-      data = BmpFromDib(pict.data);
-      format = "bmp";
-      break;
-    default:
-      break;
-  }
-  if (format != nullptr && !data.isEmpty()) {
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, format);
-    image.image = reader.read();
-  }
-  // The size to show: the goal size in twips where the writer gave one, else
-  // the picture's own size (pixels for bitmaps, hundredths of a millimetre
-  // for metafiles).
-  double twipsW = pict.goalw;
-  double twipsH = pict.goalh;
-  const bool metafile = pict.kind == PictKind::Wmf || pict.kind == PictKind::Emf ||
-                        pict.kind == PictKind::Os2 || pict.kind == PictKind::Mac;
-  if (twipsW <= 0) {
-    twipsW = !image.image.isNull() ? image.image.width() * 15.0
-                                   : (metafile ? pict.picw * 1440.0 / 2540.0 : pict.picw * 15.0);
-  }
-  if (twipsH <= 0) {
-    twipsH = !image.image.isNull() ? image.image.height() * 15.0
-                                   : (metafile ? pict.pich * 1440.0 / 2540.0 : pict.pich * 15.0);
-  }
-  const auto pixels = [](double twips, int scale) {
-    return static_cast<int>(std::clamp(twips * scale / 100.0 / 15.0, 1.0, 4000.0) + 0.5);
-  };
-  image.width = pixels(twipsW, pict.scalex);
-  image.height = pixels(twipsH, pict.scaley);
-  InsertImage(std::move(image));
+  tables_.EndRow(level);
 }
 
 void Parser::InsertImage(RtfImage image) {
