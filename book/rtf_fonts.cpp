@@ -1,6 +1,6 @@
 #include "book/rtf_fonts.h"
 
-#include "platform/codepages.h"
+#include "platform/code_pages.h"
 
 namespace vantelo::rtf {
 namespace {
