@@ -16,6 +16,7 @@
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
 #include "tools/sim_names.h"
+#include "window_logic/example_link.h"
 #include "window_logic/main_window_logic.h"
 
 namespace vantelo {
@@ -24,6 +25,7 @@ namespace {
 const char kUsage[] =
     "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
     "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+    "       vantelo-sim --link vantelo:example/N?... [--ticks K | --steps K] [--print ...]\n"
     "\n"
     "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
     "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
@@ -32,7 +34,9 @@ const char kUsage[] =
     "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
     "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
     "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
-    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n";
+    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n"
+    "--link выполняет ссылку книги на пример, как окно по щелчку (выбор, окошки,\n"
+    "ползунок, пуск, если в ссылке start=1), вместо N, --set, --slider и --no-select.\n";
 
 class UsageError {
  public:
@@ -53,6 +57,7 @@ struct Options {
   QStringList names;
   std::vector<SimReader> readers;
   QString csv, png;
+  std::optional<ExampleLink> link;
 };
 
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
@@ -109,6 +114,13 @@ Options Parse(const QStringList& args) {
         o.names << name;
         o.readers.push_back(std::move(*reader));
       }
+    } else if (a == QStringLiteral("--link")) {
+      const QString& target = value();
+      const ExampleLinkParse parsed = ParseExampleLink(target);
+      if (const auto* error = std::get_if<LinkError>(&parsed)) {
+        throw UsageError(ExampleLinkMessage(target, *error));
+      }
+      o.link = std::get<ExampleLink>(parsed);
     } else if (a == QStringLiteral("--csv")) {
       o.csv = value();
     } else if (a == QStringLiteral("--png")) {
@@ -122,7 +134,12 @@ Options Parse(const QStringList& args) {
       throw UsageError(QStringLiteral("лишний аргумент \"") + a + QLatin1Char('"'));
     }
   }
-  if (!haveExample) {
+  if (o.link && (haveExample || !o.select || !o.boxes.empty() || o.slider)) {
+    throw UsageError(
+        QStringLiteral("--link задаёт пример сам: N, --set, --slider и --no-select "
+                       "с ним не задаются"));
+  }
+  if (!haveExample && !o.link) {
     throw UsageError(QStringLiteral("не задан номер примера N"));
   }
   if (haveTicks && haveSteps) {
@@ -191,7 +208,10 @@ int Run(const Options& o) {
   c.Slider1.OnChange([&] { handle([&] { form.Slider1_Change(); }); });
 
   handle([&] { form.Form_Load(); });
-  if (o.select) {
+  // A link does what the options below would: select, fill, move, start.
+  if (o.link) {
+    handle([&] { ApplyExampleLink(*o.link, form, [&](int entry) { c.List1.Select(entry); }); });
+  } else if (o.select) {
     c.List1.Select(o.example);
     handle([&] { form.List1_Click(); });
   }
@@ -205,7 +225,9 @@ int Run(const Options& o) {
   if (o.slider) {
     c.Slider1.SetValue(*o.slider);
   }
-  handle([&] { form.Command3_Click(); });
+  if (!o.link) {
+    handle([&] { form.Command3_Click(); });
+  }
 
   std::optional<QFile> csv;
   if (!o.csv.isNull()) {
