@@ -57,6 +57,8 @@ FormRWindow::FormRWindow() {
       *text2_, *text3_, *text4_, *text5_, *text6_, *label4_, *list1_, *slider1_, *timer2_,
       Picture1->surface(), Picture2->surface(), Picture3->surface(), *messages_, sleeper_});
   form_ = std::make_unique<FormR>(*controls_);
+  navigation_ = new BookNavigation(this, RichTextBox1, List1, Text2, *form_, *messages_,
+                                   [this](const std::function<void()>& h) { Run(h); });
 
   Connect();
   Run([this] { form_->Form_Load(); });
@@ -69,7 +71,6 @@ void FormRWindow::CreateControls() {
   // column of controls on the right over everything, so that every button
   // stays usable whatever a picture covers.
   RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, 687, 581);
-  RichTextBox1->setOpenExternalLinks(true);
   RichTextBox1->document()->setDefaultFont(RtfDefaultFont());
   Picture1 = Place(new PictureBox(this), "Picture1", 1, 0, 2, 2);
   Picture2 = Place(new PictureBox(this), "Picture2", 2, 0, 9, 2);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/book_navigation.h"
 #include "app/description_window.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
@@ -95,6 +96,7 @@ class FormRWindow : public QWidget {
   std::unique_ptr<FormR> form_;
   QPointer<Form1> form1_;
   BookFields book_;
+  BookNavigation* navigation_;  // a child of the window, which deletes it
 };
 
 }  // namespace vantelo

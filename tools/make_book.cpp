@@ -8,22 +8,30 @@
 // ends at a blank line):
 //   @title T / @subtitle T / @center T   title page lines
 //   @page                                page break
-//   # T / ## T                           chapter and section headings
+//   # T / ## T                           chapter and section headings; a heading
+//                                        ending in {#NAME} carries bookmark NAME,
+//                                        the others get one of their own
+//   @contents                            a table of contents: a line per heading,
+//                                        each a link to the heading's bookmark
 //   @formula T                           a centred formula line
 //   @image FILE.png|CAPTION              a picture from PICTURE_DIR with caption
 //   - T                                  bullet item
 //   | a | b | c |                        table row (the first row is the header)
-// Inline: {b:...} {i:...} {u:...} {sup:...} {sub:...} {link:URL|TEXT}.
+// Inline: {b:...} {i:...} {u:...} {sup:...} {sub:...} {link:URL|TEXT}; a URL
+// "#NAME" leads to bookmark NAME in the book, as word processors write it.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/cp1251_text.h"
 
@@ -48,6 +56,42 @@ QByteArray Escape(const QString& text) {
     }
   }
   return out;
+}
+
+QByteArray Hyperlink(const QString& url, const QByteArray& label) {
+  const QByteArray target =
+      url.startsWith(u'#') ? "\\\\l \"" + Escape(url.mid(1)) + '"' : '"' + Escape(url) + '"';
+  return "{\\field{\\*\\fldinst{HYPERLINK " + target + "}}{\\fldrslt{\\ul\\cf2 " + label + "}}}";
+}
+
+QByteArray Bookmark(const QString& name) {
+  return "{\\*\\bkmkstart " + Escape(name) + "}{\\*\\bkmkend " + Escape(name) + "}";
+}
+
+struct Heading {
+  int level;
+  QString text;
+  QString bookmark;
+};
+
+// A heading line ("# T", "## T", with an optional {#NAME} at its end), or
+// nothing for any other line. `number` names the bookmarks not given one.
+std::optional<Heading> ReadHeading(const QString& line, int number) {
+  const int level = line.startsWith(QStringLiteral("## "))  ? 2
+                    : line.startsWith(QStringLiteral("# ")) ? 1
+                                                            : 0;
+  if (level == 0) {
+    return std::nullopt;
+  }
+  QString text = line.mid(level + 1).trimmed();
+  QString name = QStringLiteral("section_%1").arg(number);
+  static const QRegularExpression explicitName(
+      QStringLiteral(R"(\s*\{#([A-Za-z][A-Za-z0-9_]*)\}$)"));
+  if (const QRegularExpressionMatch m = explicitName.match(text); m.hasMatch()) {
+    name = m.captured(1);
+    text.chop(m.capturedLength());
+  }
+  return Heading{level, text, name};
 }
 
 // Inline markup to RTF; groups may nest.
@@ -85,8 +129,7 @@ QByteArray Inline(const QString& text) {
         if (tag == u"link") {
           const qsizetype bar = inner.indexOf(u'|');
           const QString url = inner.left(bar), label = inner.mid(bar + 1);
-          out += "{\\field{\\*\\fldinst{HYPERLINK \"" + Escape(url) + "\"}}{\\fldrslt{\\ul\\cf2 " +
-                 Inline(label) + "}}}";
+          out += Hyperlink(url, Inline(label));
         } else {
           const char* word = tag == u"b"     ? "\\b "
                              : tag == u"i"   ? "\\i "
@@ -156,6 +199,14 @@ QByteArray Convert(const QString& source, const QString& pictureDir) {
       "{\\f1\\fswiss\\fprq2\\fcharset204 Arial;}}\r\n"
       "{\\colortbl ;\\red0\\green0\\blue128;\\red0\\green0\\blue255;}\r\n"
       "{\\*\\generator Vantelo make_book;}\\viewkind4\\uc1\r\n";
+  const QStringList lines = source.split(QLatin1Char('\n'));
+  std::vector<Heading> headings;
+  for (const QString& raw : lines) {
+    if (auto h = ReadHeading(raw.trimmed(), static_cast<int>(headings.size()) + 1)) {
+      headings.push_back(*h);
+    }
+  }
+  std::size_t nextHeading = 0;
   QString paragraph;
   bool headerRow = true;
   bool inTable = false;
@@ -165,7 +216,6 @@ QByteArray Convert(const QString& source, const QString& pictureDir) {
       paragraph.clear();
     }
   };
-  const QStringList lines = source.split(QLatin1Char('\n'));
   for (const QString& raw : lines) {
     const QString line = raw.trimmed();
     if (inTable && !line.startsWith(u'|')) {
@@ -188,14 +238,19 @@ QByteArray Convert(const QString& source, const QString& pictureDir) {
     } else if (line == u"@page") {
       endParagraph();
       rtf += "\\pard\\page\r\n";
-    } else if (line.startsWith(QStringLiteral("## "))) {
+    } else if (line == u"@contents") {
       endParagraph();
-      rtf +=
-          "\\pard\\keepn\\sb240\\sa120\\f1\\fs26\\cf1\\b " + Inline(rest(3)) + "\\b0\\cf0\\par\r\n";
-    } else if (line.startsWith(QStringLiteral("# "))) {
+      for (const Heading& h : headings) {
+        rtf += QByteArray(h.level == 1 ? "\\pard\\sa60\\f0\\fs24 "
+                                       : "\\pard\\li567\\sa40\\f0\\fs22 ") +
+               Hyperlink(u'#' + h.bookmark, Inline(h.text)) + "\\par\r\n";
+      }
+    } else if (line.startsWith(QStringLiteral("# ")) || line.startsWith(QStringLiteral("## "))) {
       endParagraph();
-      rtf +=
-          "\\pard\\keepn\\sb360\\sa180\\f1\\fs32\\cf1\\b " + Inline(rest(2)) + "\\b0\\cf0\\par\r\n";
+      const Heading& h = headings.at(nextHeading++);
+      rtf += QByteArray(h.level == 1 ? "\\pard\\keepn\\sb360\\sa180\\f1\\fs32\\cf1\\b "
+                                     : "\\pard\\keepn\\sb240\\sa120\\f1\\fs26\\cf1\\b ") +
+             Bookmark(h.bookmark) + Inline(h.text) + "\\b0\\cf0\\par\r\n";
     } else if (line.startsWith(QStringLiteral("@formula "))) {
       endParagraph();
       rtf += "\\pard\\qc\\sa60\\f0\\fs24\\i " + Inline(rest(9)) + "\\i0\\par\r\n";

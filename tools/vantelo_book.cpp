@@ -3,16 +3,18 @@
 //   vantelo-book seal INPUT.rtf OUTPUT [--password TEXT]
 //   vantelo-book open INPUT OUTPUT.rtf [--password TEXT]
 //   vantelo-book text INPUT [--password TEXT]
+//   vantelo-book check INPUT [--password TEXT]
 //
 // "seal" encrypts an RTF document into a book file, "open" gives the document
-// back, "text" prints the text of a book file or of a plain RTF file. The password defaults to the
+// back, "text" prints the text of a book file or of a plain RTF file, "check"
+// lists its links and says which of them lead nowhere. The password defaults to the
 // one the viewer opens its book with. The crypto class's message boxes are printed to stderr, one
 // line each, followed by one line that says what went wrong. The output is written whole or not at
 // all, and never over the input.
 //
 // Exit codes: 0 done, 1 the crypto service failed, 2 bad command line, 3 a
 // file cannot be read or written, 4 wrong password (or a damaged file),
-// 5 a damaged file.
+// 5 a damaged file, 6 the book has links that lead nowhere.
 
 #include <sys/stat.h>
 
@@ -28,11 +30,13 @@
 #include <optional>
 #include <span>
 
+#include "book/book_links.h"
 #include "book/book_loader.h"
 #include "book/crypto_service.h"
 #include "book/rtf_reader.h"
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
+#include "window_logic/example_link.h"
 
 namespace vantelo {
 namespace {
@@ -47,6 +51,7 @@ enum Exit {
   kFileError = 3,
   kWrongPassword = 4,
   kDamaged = 5,
+  kBadLinks = 6,
 };
 
 void PrintLine(const QString& line) {
@@ -219,9 +224,9 @@ int Open(const Arguments& args) {
   return WriteWhole(output, opening.text) ? kDone : kFileError;
 }
 
-// The text of a book file, or of a plain RTF file, as UTF-8 on stdout: a line
-// per paragraph, a line per table cell.
-int Text(const Arguments& args) {
+// The document of a book file, or of a plain RTF file, read as the viewer
+// reads it. Returns the exit status.
+int ReadDocument(const Arguments& args, QTextDocument& document) {
   const QString& input = args.files[0];
   const auto bytes = ReadWhole(input);
   if (!bytes) {
@@ -235,22 +240,96 @@ int Text(const Arguments& args) {
     }
     rtf = opening.text;
   }
-  // The document needs the font machinery of a GUI application, not a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  ReadRtf(rtf, document);
+  return kDone;
+}
+
+// A document needs the font machinery of a GUI application, not a display.
+struct DocumentApp {
+  DocumentApp() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
   }
   int argc = 1;
-  char name[] = "vantelo-book";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-  QTextDocument document;
-  ReadRtf(rtf, document);
-  const QByteArray text = RtfPlainText(document).toUtf8();
+  char name[13] = "vantelo-book";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication app{argc, argv};
+};
+
+bool Print(const QByteArray& text) {
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-  if (!text.endsWith('\n')) {
-    std::fputc('\n', stdout);
+  return std::fflush(stdout) == 0;
+}
+
+// The text of a book file, or of a plain RTF file, as UTF-8 on stdout: a line
+// per paragraph, a line per table cell.
+int Text(const Arguments& args) {
+  DocumentApp app;
+  QTextDocument document;
+  if (const int status = ReadDocument(args, document); status != kDone) {
+    return status;
   }
-  return std::fflush(stdout) == 0 ? kDone : kFileError;
+  QByteArray text = RtfPlainText(document).toUtf8();
+  if (!text.endsWith('\n')) {
+    text += '\n';
+  }
+  return Print(text) ? kDone : kFileError;
+}
+
+// Every link of the book with its target, whether it works, and which
+// examples have their section bookmark for the way back from the list.
+int Check(const Arguments& args) {
+  DocumentApp app;
+  QTextDocument document;
+  if (const int status = ReadDocument(args, document); status != kDone) {
+    return status;
+  }
+  const QStringList bookmarks = DocumentBookmarks(document);
+  int examples = 0, internal = 0, other = 0, bad = 0;
+  QString out;
+  for (const BookLink& link : DocumentLinks(document)) {
+    QString verdict;
+    if (IsExampleLink(link.target)) {
+      ++examples;
+      const ExampleLinkParse parsed = ParseExampleLink(link.target);
+      if (const auto* error = std::get_if<LinkError>(&parsed)) {
+        verdict = QStringLiteral("BAD  ") + error->reason;
+      } else {
+        verdict = QStringLiteral("ok   ") + DescribeExampleLink(std::get<ExampleLink>(parsed));
+      }
+    } else if (const QString name = InternalTarget(link.target); !name.isEmpty()) {
+      ++internal;
+      verdict = bookmarks.contains(name) ? QStringLiteral("ok   bookmark ") + name
+                                         : QStringLiteral("BAD  no bookmark ") + name;
+    } else {
+      ++other;
+      verdict = QStringLiteral("--   opens outside the viewer");
+    }
+    if (verdict.startsWith(QStringLiteral("BAD"))) {
+      ++bad;
+    }
+    out += QStringLiteral("%1\n       %2  \"%3\"\n").arg(verdict, link.target, link.text);
+  }
+  QStringList with, without;
+  for (int n = 0; n <= kLastLinkedExample; ++n) {
+    (bookmarks.contains(ExampleBookmark(n)) ? with : without) << ExampleBookmark(n);
+  }
+  out += QStringLiteral("way back to the book: %1\n")
+             .arg(with.isEmpty() ? QStringLiteral("none") : with.join(u' '));
+  if (!without.isEmpty()) {
+    out += QStringLiteral("no section bookmark: %1\n").arg(without.join(u' '));
+  }
+  out += QStringLiteral("%1 links: %2 to examples, %3 within the book, %4 outside; %5 bad\n")
+             .arg(examples + internal + other)
+             .arg(examples)
+             .arg(internal)
+             .arg(other)
+             .arg(bad);
+  if (!Print(out.toUtf8())) {
+    return kFileError;
+  }
+  return bad == 0 ? kDone : kBadLinks;
 }
 
 struct Command {
@@ -264,6 +343,7 @@ const Command kCommands[] = {
     {"seal", "seal INPUT.rtf OUTPUT [--password TEXT]", 2, Seal},
     {"open", "open INPUT OUTPUT.rtf [--password TEXT]", 2, Open},
     {"text", "text INPUT [--password TEXT]", 1, Text},
+    {"check", "check INPUT [--password TEXT]", 1, Check},
 };
 
 void PrintUsage(std::FILE* to) {
@@ -274,7 +354,7 @@ void PrintUsage(std::FILE* to) {
   }
   std::fprintf(to,
                "Seals an RTF document into the viewer's book file, opens a book file, or\n"
-               "prints the text of a book file or an RTF file.\n"
+               "prints the text of a book file or an RTF file, or checks its links.\n"
                "Without --password, the viewer's own book password is used.\n");
 }
 

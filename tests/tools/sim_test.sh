@@ -103,6 +103,11 @@ x
 3 --print X2,
 3 --csv /nonexistent/dir/f.csv
 3 --frobnicate
+--link vantelo:example/12
+--link 'vantelo:example/3?slider=101'
+--link
+3 --link vantelo:example/3
+--link vantelo:example/3 --set Text4=30
 LIST
   ;;
 *)

@@ -1,0 +1,46 @@
+#pragma once
+
+// Where the book and the examples meet in the window: a link of the book is
+// followed (to an example, to a place in the book, or out to the browser),
+// and "Открыть в книге" takes the reader from the selected example back to
+// its section.
+
+#include <QAction>
+#include <QListWidget>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
+#include <functional>
+
+#include "platform/control_interfaces.h"
+#include "window_logic/main_window_logic.h"
+
+namespace vantelo {
+
+class BookNavigation : public QObject {
+ public:
+  // Runs a handler of the window the way the window runs its own.
+  using Runner = std::function<void(const std::function<void()>&)>;
+
+  BookNavigation(QWidget* window, QTextBrowser* book, QListWidget* list,
+                 QPlainTextEdit* description, FormR& form, MessageBox& messages, Runner run);
+
+  void FollowLink(const QUrl& url);
+  // Whether the selected example has a section in the loaded book.
+  bool CanOpenInBook() const;
+  void OpenInBook();
+
+ private:
+  void ShowMenu(QWidget* where, const QPoint& at, bool withStandard);
+
+  QTextBrowser* book_;
+  QListWidget* list_;
+  QPlainTextEdit* description_;
+  FormR& form_;
+  MessageBox& messages_;
+  Runner run_;
+  QAction* openInBook_;
+};
+
+}  // namespace vantelo

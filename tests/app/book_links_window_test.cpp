@@ -1,0 +1,192 @@
+// The book and the examples in the real window: links of the book followed by
+// a click, and the way back from an example to its section.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "book/rtf_reader.h"
+
+namespace vantelo {
+namespace {
+
+// Records the links handed to the system's browser instead of starting one.
+class BrowserStandIn : public QObject {
+  Q_OBJECT
+ public:
+  QStringList opened;
+ public slots:
+  void Open(const QUrl& url) { opened << url.toString(); }
+};
+
+class BookLinksWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile::remove(beside);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTELO_SAMPLE_BOOK), beside));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void TearDown() override { QFile::remove(beside); }
+
+  void LoadSampleBook() { window.Command1->click(); }
+  void LoadRtf(const char* fixture) {
+    QFile file(QStringLiteral(RTF_FIXTURES_DIR "/") + QLatin1String(fixture));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ReadRtf(file.readAll(), *window.RichTextBox1->document());
+  }
+
+  // Clicks the middle of the first place where the book shows `words`.
+  void ClickOn(const QString& words) {
+    QTextCursor found = window.RichTextBox1->document()->find(words);
+    ASSERT_FALSE(found.isNull()) << words.toStdString();
+    QTextCursor at(window.RichTextBox1->document());
+    at.setPosition(found.selectionStart() + static_cast<int>(words.size()) / 2);
+    window.RichTextBox1->setTextCursor(at);
+    window.RichTextBox1->ensureCursorVisible();
+    const QPoint point = window.RichTextBox1->cursorRect(at).center();
+    QTest::mouseClick(window.RichTextBox1->viewport(), Qt::LeftButton, {}, point);
+  }
+
+  // How far below the top of the view the paragraph that starts with `words` lies.
+  int OffsetOf(const QString& words) {
+    const QTextCursor found = window.RichTextBox1->document()->find(words);
+    EXPECT_FALSE(found.isNull()) << words.toStdString();
+    return window.RichTextBox1->cursorRect(found).top();
+  }
+
+  // Presses OK on the message boxes that open meanwhile, and keeps their texts.
+  QStringList messages;
+  void CatchMessages() {
+    QTimer::singleShot(0, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        box->accept();
+      }
+    });
+  }
+
+  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/vemudz68.oco");
+  FormRWindow window;
+};
+
+TEST_F(BookLinksWindow, TryLinkOfTheSampleBookSelectsFillsAndStarts) {
+  LoadSampleBook();
+  ClickOn(QStringLiteral("Попробуйте: угол 30°"));
+  EXPECT_EQ(window.List1->currentRow(), 3);
+  EXPECT_EQ(window.Text3->text(), QStringLiteral("3"));
+  EXPECT_EQ(window.Text4->text(), QStringLiteral("30"));
+  EXPECT_TRUE(window.Text2->toPlainText().startsWith(QStringLiteral("В этом примере")));
+  EXPECT_TRUE(window.Timer2->isActive());
+  EXPECT_EQ(window.Picture1->width(), 400);
+  window.Command4->click();
+}
+
+TEST_F(BookLinksWindow, LinksWrittenByLibreOfficeWork) {
+  LoadRtf("libreoffice_links.rtf");
+  ClickOn(QStringLiteral("Попробуйте: угол 60°"));
+  EXPECT_EQ(window.List1->currentRow(), 3);
+  EXPECT_EQ(window.Text4->text(), QStringLiteral("60"));
+  EXPECT_TRUE(window.Timer2->isActive());
+  window.Command4->click();
+
+  // Its table of contents leads to the section's bookmark.
+  window.RichTextBox1->verticalScrollBar()->setValue(0);
+  ClickOn(QStringLiteral("Пример 3: полёт снаряда"));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(BookLinksWindow, BadLinkShowsOneMessageAndChangesNothing) {
+  LoadRtf("libreoffice_links.rtf");
+  window.List1->setCurrentRow(1);
+  const QString text4 = window.Text4->text();
+  const QString text2 = window.Text2->toPlainText();
+  CatchMessages();
+  ClickOn(QStringLiteral("движок 101"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0],
+            QStringLiteral("Ссылка «vantelo:example/3?Alfa0=30&slider=101» не выполнена: "
+                           "положение движка «101» — не целое число от 0 до 100."));
+  EXPECT_EQ(window.List1->currentRow(), 1);
+  EXPECT_EQ(window.Text4->text(), text4);
+  EXPECT_EQ(window.Text2->toPlainText(), text2);
+  EXPECT_EQ(window.Slider1->value(), 50);
+  EXPECT_FALSE(window.Timer2->isActive());
+}
+
+TEST_F(BookLinksWindow, WebLinksGoToTheBrowser) {
+  BrowserStandIn browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+  LoadRtf("libreoffice_links.rtf");
+  ClickOn(QStringLiteral("статья о баллистике"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_EQ(browser.opened,
+            QStringList{QStringLiteral("https://ru.wikipedia.org/wiki/Баллистика")});
+  EXPECT_EQ(window.List1->currentRow(), -1);
+}
+
+TEST_F(BookLinksWindow, TableOfContentsAndTheWayBack) {
+  LoadSampleBook();
+  const QString section = QStringLiteral("2.4. Пример 3: полёт снаряда");
+  ASSERT_GT(OffsetOf(section), window.RichTextBox1->viewport()->height());
+
+  // The table of contents leads there.
+  ClickOn(section);
+  EXPECT_GE(OffsetOf(section), -2);
+  EXPECT_LT(OffsetOf(section), 40);
+
+  // From an example back to its section: the shortcut of "Открыть в книге".
+  window.RichTextBox1->verticalScrollBar()->setValue(0);
+  window.List1->setCurrentRow(7);
+  QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+  const int offset = OffsetOf(QStringLiteral("2.8. Пример 7: удар двух шаров"));
+  EXPECT_GE(offset, -2);
+  EXPECT_LT(offset, 40);
+
+  // The list's context menu offers it for an example with a section, and
+  // not for an entry without one.
+  QAction* open = window.findChild<QAction*>(QStringLiteral("OpenInBook"));
+  ASSERT_NE(open, nullptr);
+  for (const auto& [row, enabled] : {std::pair{7, true}, std::pair{9, false}}) {
+    window.List1->setCurrentRow(row);
+    bool offered = false, wasEnabled = !enabled;
+    QTimer::singleShot(0, [&] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        offered = menu->actions().contains(open);
+        wasEnabled = open->isEnabled();
+        menu->close();
+      }
+    });
+    emit window.List1->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(offered) << row;
+    EXPECT_EQ(wasEnabled, enabled) << row;
+  }
+}
+
+TEST_F(BookLinksWindow, NoWayBackWithoutTheBook) {
+  window.List1->setCurrentRow(3);
+  bool wasEnabled = true;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      wasEnabled = menu->actions().last()->isEnabled();
+      EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Открыть в книге"));
+      menu->close();
+    }
+  });
+  emit window.Text2->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_FALSE(wasEnabled);
+}
+
+}  // namespace
+}  // namespace vantelo
+
+#include "book_links_window_test.moc"
