@@ -245,12 +245,15 @@ int ReadDocument(const Arguments& args, QTextDocument& document) {
 }
 
 // A document needs the font machinery of a GUI application, not a display.
-struct DocumentApp {
-  DocumentApp() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+bool UseNoDisplay() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  return true;
+}
+
+struct DocumentApp {
+  bool noDisplay = UseNoDisplay();  // before the application starts
   int argc = 1;
   char name[13] = "vantelo-book";
   char* argv[2] = {name, nullptr};

@@ -57,9 +57,13 @@ class BookLinksWindow : public ::testing::Test {
     QTest::mouseClick(window.RichTextBox1->viewport(), Qt::LeftButton, {}, point);
   }
 
-  // How far below the top of the view the paragraph that starts with `words` lies.
+  // How far below the top of the view the last place showing `words` lies:
+  // a section's heading, which comes after its line in the table of contents.
   int OffsetOf(const QString& words) {
-    const QTextCursor found = window.RichTextBox1->document()->find(words);
+    QTextCursor end(window.RichTextBox1->document());
+    end.movePosition(QTextCursor::End);
+    const QTextCursor found =
+        window.RichTextBox1->document()->find(words, end, QTextDocument::FindBackward);
     EXPECT_FALSE(found.isNull()) << words.toStdString();
     return window.RichTextBox1->cursorRect(found).top();
   }

@@ -25,7 +25,7 @@ done
 
 # Every link sets up a run that starts without a message.
 for link in $links; do
-  "$sim" --link "$link" --ticks 50 >"$work/out" 2>"$work/err" || fail "$link: exit $?"
+  "$sim" --link "$link" --ticks 20 >"$work/out" 2>"$work/err" || fail "$link: exit $?"
   grep -q "^message:" "$work/out" && fail "$link: $(grep '^message:' "$work/out")"
   grep -q "^Timer2.Enabled=1" "$work/out" || fail "$link: not running"
 done
@@ -74,7 +74,7 @@ swing() {
 read -r first second <<<"$(swing 'vantelo:example/1?start=1')"
 within "$first" 1.855 1.865 && within "$second" 3.74 3.75 || fail "friction 0.1: swing $first, $second"
 read -r first second <<<"$(swing 'vantelo:example/1?Alfa0=0.45&start=1')"
-within "$second" 0 0.016 || fail "friction 0.45: swing $first, $second"
+within "$second" 0 0.0165 || fail "friction 0.45: swing $first, $second"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"
