@@ -2,7 +2,10 @@
 
 #include <QDesktopServices>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <algorithm>
 #include <memory>
 
 #include "book/book_links.h"
@@ -11,12 +14,13 @@
 namespace vantelo {
 
 BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget* list,
-                               QPlainTextEdit* description, FormR& form, MessageBox& messages,
-                               Runner run)
+                               QPlainTextEdit* description, std::vector<QWidget*> covers,
+                               FormR& form, MessageBox& messages, Runner run)
     : QObject(window),
       book_(book),
       list_(list),
       description_(description),
+      covers_(std::move(covers)),
       form_(form),
       messages_(messages),
       run_(std::move(run)) {
@@ -54,8 +58,8 @@ void BookNavigation::FollowLink(const QUrl& url) {
     return;
   }
   if (const QString name = InternalTarget(target); !name.isEmpty()) {
-    if (DocumentBookmarks(*book_->document()).contains(name)) {
-      book_->scrollToAnchor(name);
+    if (BookmarkPosition(*book_->document(), name) >= 0) {
+      ScrollTo(name);
     } else {
       messages_.Show(QStringLiteral("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
                      QStringLiteral("Vantelo"));
@@ -72,13 +76,35 @@ void BookNavigation::FollowLink(const QUrl& url) {
 
 bool BookNavigation::CanOpenInBook() const {
   const int entry = list_->currentRow();
-  return entry >= 0 && DocumentBookmarks(*book_->document()).contains(ExampleBookmark(entry));
+  return entry >= 0 && BookmarkPosition(*book_->document(), ExampleBookmark(entry)) >= 0;
 }
 
 void BookNavigation::OpenInBook() {
   if (CanOpenInBook()) {
-    book_->scrollToAnchor(ExampleBookmark(list_->currentRow()));
+    ScrollTo(ExampleBookmark(list_->currentRow()));
   }
+}
+
+void BookNavigation::ScrollTo(const QString& bookmark) {
+  const int position = BookmarkPosition(*book_->document(), bookmark);
+  if (position < 0) {
+    return;
+  }
+  int covered = 0;
+  for (const QWidget* cover : covers_) {
+    // A collapsed surface (2 pixels) covers nothing worth avoiding.
+    if (cover->isVisible() && cover->height() > 2 && cover->x() < book_->width()) {
+      covered = std::max(covered, cover->geometry().bottom() + 1 - book_->y());
+    }
+  }
+  // Below a surface that leaves hardly a line free, the top of the view it is.
+  if (covered > book_->viewport()->height() - 3 * book_->fontMetrics().height()) {
+    covered = 0;
+  }
+  QTextCursor at(book_->document());
+  at.setPosition(position);
+  QScrollBar* bar = book_->verticalScrollBar();
+  bar->setValue(bar->value() + book_->cursorRect(at).top() - covered);
 }
 
 void BookNavigation::ShowMenu(QWidget* where, const QPoint& at, bool withStandard) {

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 #include "platform/control_interfaces.h"
 #include "window_logic/main_window_logic.h"
@@ -23,8 +24,10 @@ class BookNavigation : public QObject {
   // Runs a handler of the window the way the window runs its own.
   using Runner = std::function<void(const std::function<void()>&)>;
 
+  // `covers` are the drawing surfaces that lie over the top of the book.
   BookNavigation(QWidget* window, QTextBrowser* book, QListWidget* list,
-                 QPlainTextEdit* description, FormR& form, MessageBox& messages, Runner run);
+                 QPlainTextEdit* description, std::vector<QWidget*> covers, FormR& form,
+                 MessageBox& messages, Runner run);
 
   void FollowLink(const QUrl& url);
   // Whether the selected example has a section in the loaded book.
@@ -33,10 +36,14 @@ class BookNavigation : public QObject {
 
  private:
   void ShowMenu(QWidget* where, const QPoint& at, bool withStandard);
+  // Shows the bookmark at the top of the part of the book that no drawing
+  // surface covers, so that a section opened beside a running example is seen.
+  void ScrollTo(const QString& bookmark);
 
   QTextBrowser* book_;
   QListWidget* list_;
   QPlainTextEdit* description_;
+  std::vector<QWidget*> covers_;
   FormR& form_;
   MessageBox& messages_;
   Runner run_;

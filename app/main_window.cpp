@@ -57,8 +57,9 @@ FormRWindow::FormRWindow() {
       *text2_, *text3_, *text4_, *text5_, *text6_, *label4_, *list1_, *slider1_, *timer2_,
       Picture1->surface(), Picture2->surface(), Picture3->surface(), *messages_, sleeper_});
   form_ = std::make_unique<FormR>(*controls_);
-  navigation_ = new BookNavigation(this, RichTextBox1, List1, Text2, *form_, *messages_,
-                                   [this](const std::function<void()>& h) { Run(h); });
+  navigation_ =
+      new BookNavigation(this, RichTextBox1, List1, Text2, {Picture1, Picture2, Picture3}, *form_,
+                         *messages_, [this](const std::function<void()>& h) { Run(h); });
 
   Connect();
   Run([this] { form_->Form_Load(); });

@@ -50,6 +50,16 @@ QStringList DocumentBookmarks(const QTextDocument& document) {
   return names;
 }
 
+int BookmarkPosition(const QTextDocument& document, const QString& name) {
+  int position = -1;
+  ForEachFragment(document, [&](const QTextFragment& fragment) {
+    if (position < 0 && fragment.isValid() && fragment.charFormat().anchorNames().contains(name)) {
+      position = fragment.position();
+    }
+  });
+  return position;
+}
+
 QString ExampleBookmark(int exampleNo) {
   return QStringLiteral("example_%1").arg(exampleNo);
 }

@@ -22,6 +22,9 @@ std::vector<BookLink> DocumentLinks(const QTextDocument& document);
 // Every bookmark name, in the order of the text.
 QStringList DocumentBookmarks(const QTextDocument& document);
 
+// Where a bookmark starts in the document, or -1 when there is none.
+int BookmarkPosition(const QTextDocument& document, const QString& name);
+
 // The bookmark at the start of an example's section, where "Открыть в книге"
 // leads: example_0 .. example_8.
 QString ExampleBookmark(int exampleNo);

@@ -149,12 +149,14 @@ TEST_F(BookLinksWindow, TableOfContentsAndTheWayBack) {
   EXPECT_LT(OffsetOf(section), 40);
 
   // From an example back to its section: the shortcut of "Открыть в книге".
+  // The section starts below the example's picture, which lies over the book.
   window.RichTextBox1->verticalScrollBar()->setValue(0);
   window.List1->setCurrentRow(7);
+  ASSERT_EQ(window.Picture1->height(), 400);
   QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
   const int offset = OffsetOf(QStringLiteral("2.8. Пример 7: удар двух шаров"));
-  EXPECT_GE(offset, -2);
-  EXPECT_LT(offset, 40);
+  EXPECT_GE(offset, 400);
+  EXPECT_LT(offset, 440);
 
   // The list's context menu offers it for an example with a section, and
   // not for an entry without one.
