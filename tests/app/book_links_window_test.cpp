@@ -138,6 +138,17 @@ TEST_F(BookLinksWindow, WebLinksGoToTheBrowser) {
   EXPECT_EQ(window.List1->currentRow(), -1);
 }
 
+TEST_F(BookLinksWindow, NoBrowserIsToldInTheWindow) {
+  // The offscreen platform has no way to start a browser.
+  LoadRtf("libreoffice_links.rtf");
+  CatchMessages();
+  ClickOn(QStringLiteral("статья о баллистике"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(
+      QStringLiteral("Не удалось открыть ссылку «https://ru.wikipedia.org/wiki/Баллистика»")))
+      << messages[0].toStdString();
+}
+
 TEST_F(BookLinksWindow, TableOfContentsAndTheWayBack) {
   LoadSampleBook();
   const QString section = QStringLiteral("2.4. Пример 3: полёт снаряда");
