@@ -37,6 +37,13 @@ rc=$?
 [ "$(grep -c '^BAD' "$work/lo")" = 1 ] || fail "bad links of the LibreOffice book: $(cat "$work/lo")"
 grep -q "^ok   bookmark example_3$" "$work/lo" || fail "the LibreOffice book's contents link"
 
+# A link to a place the book does not have.
+printf '{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \\\\l "nowhere"}{\\fldrslt Contents}}\\par}' >"$work/broken.rtf"
+"$book_tool" check "$work/broken.rtf" >"$work/broken" 2>&1
+rc=$?
+[ $rc = 6 ] || fail "check of a book with a broken contents link: exit $rc"
+grep -q "^BAD  no bookmark nowhere$" "$work/broken" || fail "broken contents link: $(cat "$work/broken")"
+
 # within X LOW HIGH
 within() {
   awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x + 0 >= lo + 0 && x + 0 <= hi + 0) }'
