@@ -1,6 +1,7 @@
 #include "app/description_window.h"
 
 #include "app/look.h"
+#include "surface/small_font.h"
 
 namespace vantelo {
 
@@ -8,7 +9,7 @@ Form1::Form1() : Text1(new QPlainTextEdit(this)), Label1(new QLabel(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Описание просмотрщика Vantelo"));
   setFixedSize(443, 230);
-  setFont(ControlFont());
+  setFont(SmallFont());
 
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setGeometry(0, 0, 441, 201);

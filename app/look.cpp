@@ -53,11 +53,4 @@ QPixmap VanteloIcon() {
   return QPixmap::fromImage(result);
 }
 
-QFont ControlFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(10);
-  return font;
-}
-
 }  // namespace vantelo

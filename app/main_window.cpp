@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
+#include "surface/small_font.h"
 
 namespace vantelo {
 namespace {
@@ -40,7 +41,7 @@ FormRWindow::FormRWindow() {
   setWindowTitle(QStringLiteral("Vantelo"));
   setWindowIcon(QIcon(VanteloIcon()));
   setFixedSize(792, 573);
-  setFont(ControlFont());
+  setFont(SmallFont());
   CreateControls();
 
   text2_ = std::make_unique<PlainTextBox>(Text2);

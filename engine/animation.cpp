@@ -2,14 +2,10 @@
 
 #include "engine/animation_blocks.h"
 #include "engine/pen.h"
-#include "platform/number_text.h"
+#include "engine/readout.h"
 
 namespace vantelo {
 namespace {
-
-void Show(TextBox& box, Real value) {
-  box.SetText(NumToText(value.value()));
-}
 
 // What the erasing covered round the old places of bodies 1, 2 and 3, so
 // that their kept trajectories can be mended.
@@ -83,8 +79,8 @@ void DrawZeno(Dadeza& m, Controls& ui) {
   pen.Line(m.XV1, m.Y1S, m.X1S, m.Y1S, Red);
   pen.Point(m.TPlot / 2 - 5, m.X1 / m.SC / 2 - 2, Red);
   pen.Point(m.TPlot / 2 - 5, m.X2 / m.SC / 2 - 2, Blue);
-  Show(ui.Text5, m.TT);
-  Show(ui.Text6, m.X2);
+  ShowReadout(ui.Text5, m.TT);
+  ShowReadout(ui.Text6, m.X2);
   if (m.X2 > m.X1) {
     pen.Line(m.X2S, 5, m.X2S, -5, Green);
     ui.Timer2.SetEnabled(false);
@@ -94,8 +90,8 @@ void DrawZeno(Dadeza& m, Controls& ui) {
 // The shell: time of flight and distance from the left edge; the flight ends
 // on the first step that takes it below the ground.
 void ShowProjectile(Dadeza& m, Controls& ui) {
-  Show(ui.Text5, m.T);
-  Show(ui.Text6, m.SC * 5 + m.X2);
+  ShowReadout(ui.Text5, m.T);
+  ShowReadout(ui.Text6, m.SC * 5 + m.X2);
   if (!(m.Y2 >= 0)) {
     ui.Timer2.SetEnabled(false);
   }
@@ -114,8 +110,8 @@ void Draw(Dadeza& m, Controls& ui, const Erased& erased) {
       pen.Line(m.X1SO, m.Y1SO, m.X1S, m.Y1S, Red);
       m.Trail1.Extend(pen, Red, m.X1SO, m.Y1SO, m.X1S, m.Y1S, erased.body1);
     }
-    Show(ui.Text5, m.V1);
-    Show(ui.Text6, m.V2);
+    ShowReadout(ui.Text5, m.V1);
+    ShowReadout(ui.Text6, m.V2);
   }
   if (m.TRAJ == 1) {
     pen.Line(m.X2SO, m.Y2SO, m.X2S, m.Y2S, Red);

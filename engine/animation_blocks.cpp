@@ -1,7 +1,7 @@
 #include "engine/animation_blocks.h"
 
 #include "engine/pen.h"
-#include "platform/number_text.h"
+#include "engine/readout.h"
 
 namespace vantelo {
 namespace {
@@ -99,8 +99,8 @@ void DrawChuteBall(Dadeza& m, Controls& ui, const ErasedAround& erased) {
   pen.Point(x, m.V2 / m.SV - 4, Blue);
   pen.Point(x, m.V3 / m.SV - 4, Red);
 
-  ui.Text5.SetText(NumToText(m.TT.value()));
-  ui.Text6.SetText(NumToText(m.X2.value()));
+  ShowReadout(ui.Text5, m.TT);
+  ShowReadout(ui.Text6, m.X2);
   if (m.X3 > 9 && m.X2 > 9) {
     ui.Timer2.SetEnabled(false);
   }

@@ -9,12 +9,6 @@
 
 namespace vantelo {
 
-inline constexpr Colour Red = RGB(250, 0, 0);
-inline constexpr Colour Green = RGB(0, 250, 0);
-inline constexpr Colour Blue = RGB(0, 0, 250);
-// The colour value 1: practically black, for schemes, chutes and traces.
-inline constexpr Colour Colour1 = 1;
-
 // The small circle that marks the place of a body.
 inline constexpr Real BodyMarkRadius = 0.1;
 

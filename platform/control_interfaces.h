@@ -5,29 +5,10 @@
 // them with plain objects that remember or record what was done to them.
 
 #include <QString>
-#include <cstdint>
+
+#include "platform/palette.h"
 
 namespace vantelo {
-
-// A 24-bit colour packed as red + 256 * green + 65536 * blue.
-using Colour = std::uint32_t;
-
-constexpr Colour RGB(int red, int green, int blue) {
-  return static_cast<Colour>(red) | static_cast<Colour>(green) << 8 |
-         static_cast<Colour>(blue) << 16;
-}
-constexpr int RedOf(Colour c) {
-  return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(Colour c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(Colour c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
-
-// The background of every drawing surface, and the colour that erases.
-inline constexpr Colour EraseColour = RGB(250, 250, 250);
 
 class TextBox {
  public:

@@ -54,6 +54,9 @@ struct Key {
 
 // Every live object by handle. Handles are not reused (until the 32-bit count
 // wraps), so a stale handle stays invalid instead of naming a newer object.
+// The lock guards the maps, not the objects: a hash's or key's running state is
+// used unlocked, since each handle belongs to the one clsCrypto that made it
+// and that object lives and dies in one thread.
 class Objects {
  public:
   CryptHandle AddProvider() {

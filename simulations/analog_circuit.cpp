@@ -1,17 +1,11 @@
 #include "simulations/analog_circuit.h"
 
+#include "engine/readout.h"
 #include "platform/number_text.h"
 #include "simulations/start_trap.h"
 
 namespace vantelo {
 namespace {
-
-constexpr Colour kInk = 1;  // the black of the scheme
-constexpr Colour kWater = RGB(0, 0, 200);
-constexpr Colour kJet = RGB(0, 0, 250);
-constexpr Colour kRed = RGB(250, 0, 0);
-constexpr Colour kGreen = RGB(0, 250, 0);
-constexpr Colour kBlue = RGB(0, 0, 250);
 
 // Bottom of every vessel; water heights are drawn upward from here.
 constexpr float kFloor = 190;
@@ -30,10 +24,10 @@ bool EndlessSource(std::int32_t variant) {
 }
 
 void Rectangle(Surface& p, float left, float right, float bottom, float top) {
-  p.Line(left, top, right, top, kInk);
-  p.Line(left, bottom, right, bottom, kInk);
-  p.Line(left, top, left, bottom, kInk);
-  p.Line(right, top, right, bottom, kInk);
+  p.Line(left, top, right, top, Colour1);
+  p.Line(left, bottom, right, bottom, Colour1);
+  p.Line(left, top, left, bottom, Colour1);
+  p.Line(right, top, right, bottom, Colour1);
 }
 
 // The three arcs of water pouring from the end of the outlet pipe; drawn in
@@ -47,9 +41,9 @@ void Jet(Surface& p, Colour colour) {
 // The end of the chains: a wire from the last resistor to the common wire and
 // a free outlet, or no wire and a capped outlet.
 void DrawEnd(Surface& p, bool open) {
-  p.Line(650, 170, 650, 0, open ? kInk : EraseColour);
-  p.Line(650, 200, 650, 190, open ? EraseColour : kInk);
-  Jet(p, open ? kJet : EraseColour);
+  p.Line(650, 170, 650, 0, open ? Colour1 : EraseColour);
+  p.Line(650, 200, 650, 190, open ? EraseColour : Colour1);
+  Jet(p, open ? Blue : EraseColour);
 }
 
 // The water of the four vessels as vertical hatching, `heights` above the
@@ -78,46 +72,46 @@ void DrawAnalogScheme(Controls& ui) {
   p.Scale(0, 400, 688, -10);
 
   // The hydraulic chain: vessels joined at the bottom by pipes.
-  p.Line(0, 190, 650, 190, kInk);
-  p.Line(100, 390, 100, 200, kInk);
-  p.Line(100, 200, 200, 200, kInk);
+  p.Line(0, 190, 650, 190, Colour1);
+  p.Line(100, 390, 100, 200, Colour1);
+  p.Line(100, 200, 200, 200, Colour1);
   for (const float left : {200.0f, 350.0f, 500.0f}) {
-    p.Line(left, 390, left, 200, kInk);
-    p.Line(left + 50, 390, left + 50, 200, kInk);
-    p.Line(left + 50, 200, left + 150, 200, kInk);
+    p.Line(left, 390, left, 200, Colour1);
+    p.Line(left + 50, 390, left + 50, 200, Colour1);
+    p.Line(left + 50, 200, left + 150, 200, Colour1);
   }
   p.SetCurrentPosition(110, 395);
   p.Print(QStringLiteral("h(0)=10 м"));
 
   // The electric chain over the common wire.
-  p.Line(0, 0, 650, 0, kInk);
-  p.Line(100, 170, 100, 100, kInk);
-  p.Line(100, 70, 100, 0, kInk);
-  p.Circle(100, 95, 5, kInk);
-  p.Circle(100, 75, 5, kInk);
+  p.Line(0, 0, 650, 0, Colour1);
+  p.Line(100, 170, 100, 100, Colour1);
+  p.Line(100, 70, 100, 0, Colour1);
+  p.Circle(100, 95, 5, Colour1);
+  p.Circle(100, 75, 5, Colour1);
   p.SetCurrentPosition(110, 90);
   p.Print(QStringLiteral("U(0)=10 В"));
-  p.Line(225, 170, 225, 90, kInk);
-  p.Line(225, 80, 225, 0, kInk);
-  p.Line(200, 90, 250, 90, kRed);
-  p.Line(200, 80, 250, 80, kRed);
-  p.Line(375, 170, 375, 90, kInk);
-  p.Line(375, 80, 375, 0, kInk);
-  p.Line(350, 90, 400, 90, kGreen);
-  p.Line(350, 80, 400, 80, kGreen);
-  p.Line(525, 170, 525, 90, kInk);
-  p.Line(525, 80, 525, 0, kInk);
-  p.Line(500, 90, 550, 90, kBlue);
-  p.Line(500, 80, 550, 80, kBlue);
+  p.Line(225, 170, 225, 90, Colour1);
+  p.Line(225, 80, 225, 0, Colour1);
+  p.Line(200, 90, 250, 90, Red);
+  p.Line(200, 80, 250, 80, Red);
+  p.Line(375, 170, 375, 90, Colour1);
+  p.Line(375, 80, 375, 0, Colour1);
+  p.Line(350, 90, 400, 90, Green);
+  p.Line(350, 80, 400, 80, Green);
+  p.Line(525, 170, 525, 90, Colour1);
+  p.Line(525, 80, 525, 0, Colour1);
+  p.Line(500, 90, 550, 90, Blue);
+  p.Line(500, 80, 550, 80, Blue);
   Rectangle(p, 125, 175, 160, 180);
-  p.Line(100, 170, 125, 170, kInk);
-  p.Line(175, 170, 275, 170, kInk);
+  p.Line(100, 170, 125, 170, Colour1);
+  p.Line(175, 170, 275, 170, Colour1);
   Rectangle(p, 275, 325, 160, 180);
   Rectangle(p, 425, 475, 160, 180);
-  p.Line(325, 170, 425, 170, kInk);
-  p.Line(475, 170, 575, 170, kInk);
+  p.Line(325, 170, 425, 170, Colour1);
+  p.Line(475, 170, 575, 170, Colour1);
   Rectangle(p, 575, 625, 160, 180);
-  p.Line(625, 170, 650, 170, kInk);
+  p.Line(625, 170, 650, 170, Colour1);
 }
 
 void StartAnalog(Dadeza& m, FormFields& f, Controls& ui) {
@@ -125,7 +119,7 @@ void StartAnalog(Dadeza& m, FormFields& f, Controls& ui) {
     Surface& p = ui.Picture3;
     // The source vessel full and wide, the chains' end closed.
     for (int n = 1; n <= 19; ++n) {
-      p.Line(static_cast<float>(5 * n), 390, static_cast<float>(5 * n), 190, kWater);
+      p.Line(static_cast<float>(5 * n), 390, static_cast<float>(5 * n), 190, WaterBlue);
     }
     DrawEnd(p, false);
 
@@ -195,23 +189,23 @@ void StepAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   }
 
   m.TPlot = m.TPlot + m.H;
-  ui.Text5.SetText(NumToText(m.TPlot.value()));
+  ShowReadout(ui.Text5, m.TPlot);
 
   Surface& p = ui.Picture3;
   const float t = ToSingle(30 * m.TPlot);
-  p.Point(t, ToSingle(17 * m.DY(1)), kRed);
-  p.Point(t, ToSingle(17 * m.DY(2)), kGreen);
-  p.Point(t, ToSingle(17 * m.DY(3)), kBlue);
+  p.Point(t, ToSingle(17 * m.DY(1)), Red);
+  p.Point(t, ToSingle(17 * m.DY(2)), Green);
+  p.Point(t, ToSingle(17 * m.DY(3)), Blue);
 
   DrawWater(p, f.Alfa, m.XK, EraseColour);
   for (int i = 0; i <= 3; ++i) {
     m.XK(i) = m.YK(i);
   }
-  DrawWater(p, f.Alfa, m.YK, kWater);
+  DrawWater(p, f.Alfa, m.YK, WaterBlue);
 
-  p.Point(t, ToSingle(m.YK(1) + kFloor), kRed);
-  p.Point(t, ToSingle(m.YK(2) + kFloor), kGreen);
-  p.Point(t, ToSingle(m.YK(3) + kFloor), kBlue);
+  p.Point(t, ToSingle(m.YK(1) + kFloor), Red);
+  p.Point(t, ToSingle(m.YK(2) + kFloor), Green);
+  p.Point(t, ToSingle(m.YK(3) + kFloor), Blue);
 }
 
 }  // namespace vantelo

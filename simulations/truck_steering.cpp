@@ -6,9 +6,6 @@
 namespace vantelo {
 namespace {
 
-constexpr Colour kInk = 1;
-constexpr Colour kTrail = RGB(0, 0, 250);
-
 struct Decided {
   std::int16_t rule;
   Real angle;
@@ -56,14 +53,14 @@ void DrawTruckScene(Controls& ui) {
   p.Clear();
   p.Scale(-40, 400, 410, -30);
 
-  p.Line(-40, 0, 400, 0, kInk);
-  p.Line(0, 400, 0, 0, kInk);
-  p.Line(0, 200, 400, 200, kInk);
-  p.Line(0, 400, 400, 400, kInk);
-  p.Line(400, 0, 400, 400, kInk);
-  p.Line(200, 0, 200, 400, kInk);
-  p.Line(180, 400, 180, 0, kInk);
-  p.Line(220, 400, 220, 0, kInk);
+  p.Line(-40, 0, 400, 0, Colour1);
+  p.Line(0, 400, 0, 0, Colour1);
+  p.Line(0, 200, 400, 200, Colour1);
+  p.Line(0, 400, 400, 400, Colour1);
+  p.Line(400, 0, 400, 400, Colour1);
+  p.Line(200, 0, 200, 400, Colour1);
+  p.Line(180, 400, 180, 0, Colour1);
+  p.Line(220, 400, 220, 0, Colour1);
 
   const struct {
     float x, y;
@@ -140,7 +137,7 @@ void StepTruck(Dadeza& m, FormFields& f, Controls& ui) {
   }
 
   // The field is 400 drawing units for 100 m.
-  ui.Picture2.Circle(ToSingle(f.XT * 400 / 100), ToSingle(f.YT * 400 / 100), 2, kTrail);
+  ui.Picture2.Circle(ToSingle(f.XT * 400 / 100), ToSingle(f.YT * 400 / 100), 2, Blue);
 
   if (Fix(f.Decision) != Fix(f.DecisionOld) || f.Rule != f.RuleOld) {
     m.DescriptionText += QStringLiteral("пр. № ") + IntToText(f.Rule) + QStringLiteral("  угол ") +

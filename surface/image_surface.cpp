@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "surface/small_font.h"
+
 namespace vantelo {
 namespace {
 
@@ -47,13 +49,8 @@ std::optional<std::pair<QPointF, QPointF>> ClipLine(QPointF a, QPointF b, const 
 
 }  // namespace
 
-ImageSurface::ImageSurface() : image_(2, 2, QImage::Format_RGB32) {
+ImageSurface::ImageSurface() : image_(2, 2, QImage::Format_RGB32), font_(SmallFont()) {
   image_.fill(ToQColor(EraseColour));
-  // The controls' face and size: small enough that the widest label of the
-  // schemes, "100" at the right edge of the truck's field, is not cut.
-  font_.setFamily(QStringLiteral("DejaVu Sans"));
-  font_.setStyleHint(QFont::SansSerif);
-  font_.setPixelSize(10);
 }
 
 ImageSurface::~ImageSurface() {
@@ -121,6 +118,8 @@ QPainter& ImageSurface::Painter() {
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    // Small enough that the widest label of the schemes, "100" at the right
+    // edge of the truck's field, is not cut.
     painter_->setFont(font_);
   }
   return *painter_;

@@ -29,9 +29,6 @@ const QString kGeneralHint = QStringLiteral(
     "закрыть. При этом Вы можете в любой момент остановить "
     "пример, а затем продолжить его или сделать один шаг решения.");
 
-constexpr Colour kGridColour = 1;
-constexpr Colour kAxisColour = RGB(200, 200, 200);
-
 }  // namespace
 
 FormR::FormR(Controls& ui) : ui_(ui) {}
@@ -309,13 +306,13 @@ void FormR::DrawGrid() {
   for (int i = -5; i <= 5; ++i) {
     for (int k = -5; k <= 5; ++k) {
       p.Line(static_cast<float>(-i), static_cast<float>(k), static_cast<float>(i),
-             static_cast<float>(k), kGridColour);
+             static_cast<float>(k), Colour1);
       p.Line(static_cast<float>(i), static_cast<float>(-k), static_cast<float>(i),
-             static_cast<float>(k), kGridColour);
+             static_cast<float>(k), Colour1);
     }
   }
-  p.Line(-5, 0, 5, 0, kAxisColour);
-  p.Line(0, -5, 0, 5, kAxisColour);
+  p.Line(-5, 0, 5, 0, AxisGrey);
+  p.Line(0, -5, 0, 5, AxisGrey);
 }
 
 }  // namespace vantelo
