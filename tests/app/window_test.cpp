@@ -23,29 +23,29 @@ struct Placed {
 };
 
 const Placed kControls[] = {
-    {"Command1", "Загрузить текст", 688, 128, 105, 20},
+    {"Command1", "Загрузить текст", 688, 128, 104, 20},
     {"Command2", "Выход", 742, 72, 49, 17},
-    {"ProgressBar1", nullptr, 688, 110, 105, 15},
-    {"Text2", nullptr, 688, 392, 121, 113},
+    {"ProgressBar1", nullptr, 688, 110, 104, 15},
+    {"Text2", nullptr, 688, 392, 104, 113},
     {"Command3", "начать пример", 696, 232, 89, 17},
     {"Command4", "остановить", 696, 256, 89, 17},
-    {"Command5", "закрыть пример", 696, 328, 97, 17},
+    {"Command5", "закрыть пример", 696, 328, 96, 17},
     {"Command6", "продолжить", 696, 280, 89, 17},
     {"Command7", "сделать 1 шаг ", 696, 304, 89, 17},
-    {"List1", nullptr, 688, 168, 113, 56},
+    {"List1", nullptr, 688, 168, 104, 56},
     {"Text3", "0", 760, 152, 25, 19},
-    {"Text4", "45", 744, 504, 55, 19},
-    {"Text5", "45", 696, 528, 103, 19},
-    {"Text6", "45", 696, 552, 103, 19},
+    {"Text4", "45", 748, 504, 44, 19},
+    {"Text5", "45", 702, 528, 90, 19},
+    {"Text6", "45", 702, 552, 90, 19},
     {"Label1", "№ примера", 696, 152, 65, 17},
     {"Picture1", nullptr, 1, 0, 2, 2},
     {"Label3", "Alfa0, град", 691, 508, 57, 17},
     {"Picture2", nullptr, 2, 0, 9, 2},
-    {"Slider1", nullptr, 688, 368, 105, 17},
-    {"Label4", "начальная скорость", 688, 352, 105, 17},
+    {"Slider1", nullptr, 688, 368, 104, 17},
+    {"Label4", "начальная скорость", 688, 352, 104, 17},
     {"Label6", "T=", 688, 528, 17, 17},
     {"Label7", "L=", 688, 552, 17, 17},
-    {"RichTextBox1", nullptr, 0, 0, 687, 581},
+    {"RichTextBox1", nullptr, 0, 0, 687, 573},
     {"Picture3", nullptr, 3, 0, 17, 2},
     {"Command8", "Описание", 696, 90, 65, 20},
     {"Image1", nullptr, 696, 0, 89, 89},
@@ -143,7 +143,7 @@ TEST(MainWindow, MottoBoxAndDescriptionWindow) {
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window.Image1, &release);
   EXPECT_EQ(catcher.text, QStringLiteral("Любите книгу - источник знаний"));
-  EXPECT_EQ(catcher.title, QString());
+  EXPECT_EQ(catcher.title, QStringLiteral("Vantelo"));
 
   window.Command8->click();
   Form1* first = window.DescriptionWindow();
@@ -234,6 +234,8 @@ TEST_F(BookLoad, NoStepRunsWhileALoadMessageIsOpen) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the viewer names itself.
+  QApplication::setApplicationName(QStringLiteral("Vantelo"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
