@@ -148,8 +148,9 @@ void FormRWindow::CreateControls() {
   Command7 = Button(this, "Command7", QStringLiteral("сделать 1 шаг "), 696, 304, 89, 17);
   List1 = Place(new ExampleList(this), "List1", 688, 168, 104, 56);
   List1->viewport()->installEventFilter(this);
-  Text3 = Box(this, "Text3", 760, 152, 25, 19);
-  Text4 = Box(this, "Text4", 748, 504, 44, 19);
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text3 = Box(this, "Text3", 760, 152, 25, 16);
+  Text4 = Box(this, "Text4", 748, 505, 44, 19);
   Text5 = Box(this, "Text5", 702, 528, 90, 19);
   Text6 = Box(this, "Text6", 702, 552, 90, 19);
   Label1 = Caption(this, "Label1", QStringLiteral("№ примера"), 696, 152, 65, 17);
@@ -158,10 +159,12 @@ void FormRWindow::CreateControls() {
   Slider1->setRange(0, 100);
   Slider1->setValue(50);
   Label4 = Caption(this, "Label4", QStringLiteral("начальная скорость"), 688, 352, 104, 17);
-  // "начальная скорость" is a little wider than the column in the controls' face.
+  // "начальная скорость" and the longest entries of the list ("4-Брахистохрона")
+  // are a little wider than the column in the controls' face.
   QFont narrow = font();
   narrow.setStretch(QFont::SemiCondensed);
   Label4->setFont(narrow);
+  List1->setFont(narrow);
   Label6 = Caption(this, "Label6", QStringLiteral("T="), 688, 528, 17, 17);
   Label7 = Caption(this, "Label7", QStringLiteral("L="), 688, 552, 17, 17);
   Command8 = Button(this, "Command8", QStringLiteral("Описание"), 696, 90, 65, 20);
