@@ -115,6 +115,7 @@ void ExampleList::focusInEvent(QFocusEvent* event) {
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.onDirty = [this](const QRect& area) { update(area); };
+  surface_.SetDevicePixelRatio(devicePixelRatioF());
   surface_.onGeometry = [this] {
     setGeometry(surface_.Left(), surface_.Top(), surface_.Width(), surface_.Height());
     update();
@@ -123,8 +124,11 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+  surface_.SetDevicePixelRatio(devicePixelRatioF());
+  const QRectF area = event->rect();
+  const qreal ratio = surface_.DevicePixelRatio();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_.Image(), event->rect());
+  p.drawImage(area, surface_.Image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace vantelo

@@ -67,9 +67,10 @@ std::chrono::milliseconds TickSchedule::Next(Milliseconds now) {
 }
 
 std::chrono::milliseconds TickSchedule::DelayFrom(Milliseconds now) const {
-  // The platform's timers take whole milliseconds; never fire before a tick is due.
-  return std::chrono::milliseconds(
-      static_cast<long long>(std::ceil(std::max(Milliseconds(0), due_ - now).count())));
+  // The platform's timers take whole milliseconds; never fire before a tick
+  // is due. The nanosecond's leeway absorbs the rounding of the sums.
+  const double delay = std::max(Milliseconds(0), due_ - now).count();
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(delay - 1e-6)));
 }
 
 }  // namespace vantelo
