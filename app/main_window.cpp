@@ -213,7 +213,7 @@ void FormRWindow::CreateShortcuts() {
 void FormRWindow::CreatePaceActions() {
   auto* group = new QActionGroup(this);
   for (Pace pace : kPaces) {
-    QAction* action = group->addAction(QStringLiteral("Темп ") + PaceName(pace));
+    QAction* action = group->addAction(PaceName(pace));
     action->setCheckable(true);
     action->setChecked(pace == timer2_->CurrentPace());
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
