@@ -66,7 +66,7 @@ QString PaceName(Pace pace) {
   return {};
 }
 
-// Lets a waiting pointer over the whole program for as long as it lives.
+// The hourglass over the whole program, for as long as this lives.
 class WaitCursor {
  public:
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
