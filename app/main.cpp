@@ -7,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Boxes without a title of their own show it.
+  QApplication::setApplicationName(QStringLiteral("Vantelo"));
   QLocale::setDefault(QLocale::system());
 
   // Qt's own texts (the OK button) in the user's language, from Qt's
