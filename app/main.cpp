@@ -7,6 +7,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Ties the window to the installed menu entry, whose icon and name a
+  // desktop then shows for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VANTELO_APP_ID));
   QLocale::setDefault(QLocale::system());
 
   // Qt's own texts (the OK button) in the user's language, from Qt's
