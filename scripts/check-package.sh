@@ -20,7 +20,8 @@ for p in "${needed[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/dev/null
 fi
 
 root=$(mktemp -d /var/tmp/vantelo-clean.XXXXXX)
@@ -54,12 +55,14 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
 mount --bind /dev/pts "$root/dev/pts"
-in_root apt-get update -qq
+# apt's downloads run as root here, which it warns about.
+in_root apt-get update -qq 2>&1 | grep -v 'unsandboxed' || true
 
 echo "== apt install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
-in_root apt-get install -y "./tmp/$(basename "$deb")" |
-  grep -v '^\(Get\|Selecting\|Preparing\|Unpacking\|Setting up\|Processing\|Fetched\)' || true
+in_root apt-get install -y "./tmp/$(basename "$deb")" 2>&1 |
+  grep -v -E '^(Get|Selecting|Preparing|Unpacking|Setting up|Processing|Fetched|debconf)|Reading database' ||
+  true
 in_root dpkg -s vantelo | grep -E '^(Status|Version|Installed-Size|Depends):'
 echo "package file: $(stat -c %s "$deb") bytes"
 
