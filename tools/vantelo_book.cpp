@@ -275,7 +275,11 @@ void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "Seals an RTF document into the viewer's book file, opens a book file, or\n"
                "prints the text of a book file or an RTF file.\n"
-               "Without --password, the viewer's own book password is used.\n");
+               "Without --password, the viewer's own book password is used; after --\n"
+               "every word is a file name. -h, --help prints this help.\n"
+               "Exit codes: 0 done, 1 the crypto service failed, 2 bad command line,\n"
+               "3 a file cannot be read or written, 4 wrong password or a damaged file,\n"
+               "5 a damaged file.\n");
 }
 
 int UsageError(const QString& message) {
