@@ -1,5 +1,7 @@
 #include "app/description_window.h"
 
+#include <QShortcut>
+
 #include "app/look.h"
 #include "surface/small_font.h"
 
@@ -25,6 +27,8 @@ Form1::Form1() : Text1(new QPlainTextEdit(this)), Label1(new QLabel(this)) {
       QStringLiteral("© 2026 Команда Vantelo. Текст книги и программа охраняются "
                      "авторским правом."));
   setTabOrder(Text1, Label1);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
 
   Form_Load();
 }

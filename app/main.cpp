@@ -7,6 +7,11 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Boxes without a title of their own show it.
+  QApplication::setApplicationName(QStringLiteral("Vantelo"));
+  // Ties the window to the installed menu entry, whose icon and name a
+  // desktop then shows for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VANTELO_APP_ID));
   QLocale::setDefault(QLocale::system());
 
   // Qt's own texts (the OK button) in the user's language, from Qt's

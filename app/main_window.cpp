@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <QToolTip>
 
 #include "app/look.h"
 #include "book/rtf_reader.h"
@@ -35,20 +40,57 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& caption, int l
   return Place(new QLabel(caption, parent), name, left, top, width, height);
 }
 
+// The window's size as designed; it may grow but not shrink below it.
+constexpr QSize kDefaultSize(792, 573);
+// The book box's width at the default size; the right-hand column begins after it.
+constexpr int kBookWidth = 687;
+
+QString PaceName(Pace pace) {
+  switch (pace) {
+    case Pace::Quarter:
+      return QStringLiteral("x1/4");
+    case Pace::Half:
+      return QStringLiteral("x1/2");
+    case Pace::Normal:
+      return QStringLiteral("x1");
+    case Pace::Double:
+      return QStringLiteral("x2");
+    case Pace::Fourfold:
+      return QStringLiteral("x4");
+    case Pace::Eightfold:
+      return QStringLiteral("x8");
+    case Pace::Sixteenfold:
+      return QStringLiteral("x16");
+    case Pace::Fastest:
+      return QStringLiteral("как можно быстрее");
+  }
+  return {};
+}
+
+// The hourglass over the whole program, for as long as this lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace
 
 FormRWindow::FormRWindow() {
   setWindowTitle(QStringLiteral("Vantelo"));
   setWindowIcon(QIcon(VanteloIcon()));
-  setFixedSize(792, 573);
+  setMinimumSize(kDefaultSize);
+  resize(kDefaultSize);
   setFont(SmallFont());
   CreateControls();
 
   text2_ = std::make_unique<PlainTextBox>(Text2);
-  text3_ = std::make_unique<LineEditBox>(Text3);
-  text4_ = std::make_unique<LineEditBox>(Text4);
-  text5_ = std::make_unique<LineEditBox>(Text5);
-  text6_ = std::make_unique<LineEditBox>(Text6);
+  text3_ = std::make_unique<LineEditBox>(Text3, &lastRead_);
+  text4_ = std::make_unique<LineEditBox>(Text4, &lastRead_);
+  text5_ = std::make_unique<LineEditBox>(Text5, &lastRead_);
+  text6_ = std::make_unique<LineEditBox>(Text6, &lastRead_);
   label4_ = std::make_unique<LabelCaption>(Label4);
   list1_ = std::make_unique<QtListBox>(List1);
   slider1_ = std::make_unique<QtSlider>(Slider1);
@@ -62,6 +104,8 @@ FormRWindow::FormRWindow() {
       new BookNavigation(this, RichTextBox1, List1, Text2, {Picture1, Picture2, Picture3}, *form_,
                          *messages_, [this](const std::function<void()>& h) { Run(h); });
 
+  CreatePaceActions();
+  CreateShortcuts();
   Connect();
   Run([this] { form_->Form_Load(); });
 }
@@ -70,9 +114,10 @@ FormRWindow::~FormRWindow() = default;
 
 void FormRWindow::CreateControls() {
   // The book fills the left part; the picture boxes lie over it, and the
-  // column of controls on the right over everything, so that every button
-  // stays usable whatever a picture covers.
-  RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, 687, 581);
+  // right-hand column, an opaque panel with its controls, over everything, so
+  // that every button stays usable and readable whatever a picture covers.
+  RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, kBookWidth, 573);
+  RichTextBox1->setTabChangesFocus(true);
   RichTextBox1->document()->setDefaultFont(RtfDefaultFont());
   Picture1 = Place(new PictureBox(this), "Picture1", 1, 0, 2, 2);
   Picture2 = Place(new PictureBox(this), "Picture2", 2, 0, 9, 2);
@@ -82,33 +127,47 @@ void FormRWindow::CreateControls() {
   Picture2->surface().SetSize(9, 2);
   Picture3->surface().SetPosition(3, 0);
   Picture3->surface().SetSize(17, 2);
+  column_ = new QWidget(this);
+  column_->setObjectName(QStringLiteral("Column"));
+  column_->setAutoFillBackground(true);
 
-  Command1 = Button(this, "Command1", QStringLiteral("Загрузить текст"), 688, 128, 105, 20);
+  // The column's controls end at the window's right edge, and no caption
+  // overlaps the box beside it.
+  Command1 = Button(this, "Command1", QStringLiteral("Загрузить текст"), 688, 128, 104, 20);
   Command2 = Button(this, "Command2", QStringLiteral("Выход"), 742, 72, 49, 17);
-  ProgressBar1 = Place(new QProgressBar(this), "ProgressBar1", 688, 110, 105, 15);
+  ProgressBar1 = Place(new QProgressBar(this), "ProgressBar1", 688, 110, 104, 15);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
-  Text2 = Place(new QPlainTextEdit(QStringLiteral("Text2"), this), "Text2", 688, 392, 121, 113);
+  Text2 = Place(new QPlainTextEdit(QStringLiteral("Text2"), this), "Text2", 688, 392, 104, 113);
   Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Text2->setTabChangesFocus(true);
+  Text2->installEventFilter(this);
   Command3 = Button(this, "Command3", QStringLiteral("начать пример"), 696, 232, 89, 17);
   Command4 = Button(this, "Command4", QStringLiteral("остановить"), 696, 256, 89, 17);
-  Command5 = Button(this, "Command5", QStringLiteral("закрыть пример"), 696, 328, 97, 17);
+  Command5 = Button(this, "Command5", QStringLiteral("закрыть пример"), 696, 328, 96, 17);
   Command6 = Button(this, "Command6", QStringLiteral("продолжить"), 696, 280, 89, 17);
   Command7 = Button(this, "Command7", QStringLiteral("сделать 1 шаг "), 696, 304, 89, 17);
-  List1 = Place(new QListWidget(this), "List1", 688, 168, 113, 56);
+  List1 = Place(new ExampleList(this), "List1", 688, 168, 104, 56);
   List1->viewport()->installEventFilter(this);
-  Text3 = Box(this, "Text3", 760, 152, 25, 19);
-  Text4 = Box(this, "Text4", 744, 504, 55, 19);
-  Text5 = Box(this, "Text5", 696, 528, 103, 19);
-  Text6 = Box(this, "Text6", 696, 552, 103, 19);
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text3 = Box(this, "Text3", 760, 152, 25, 16);
+  Text4 = Box(this, "Text4", 748, 505, 44, 19);
+  Text5 = Box(this, "Text5", 702, 528, 90, 19);
+  Text6 = Box(this, "Text6", 702, 552, 90, 19);
   Label1 = Caption(this, "Label1", QStringLiteral("№ примера"), 696, 152, 65, 17);
   Label3 = Caption(this, "Label3", QStringLiteral("Alfa0, град"), 691, 508, 57, 17);
-  Slider1 = Place(new QSlider(Qt::Horizontal, this), "Slider1", 688, 368, 105, 17);
+  Slider1 = Place(new QSlider(Qt::Horizontal, this), "Slider1", 688, 368, 104, 17);
   Slider1->setRange(0, 100);
   Slider1->setValue(50);
-  Label4 = Caption(this, "Label4", QStringLiteral("начальная скорость"), 688, 352, 105, 17);
+  Label4 = Caption(this, "Label4", QStringLiteral("начальная скорость"), 688, 352, 104, 17);
+  // "начальная скорость" and the longest entries of the list ("4-Брахистохрона")
+  // are a little wider than the column in the controls' face.
+  QFont narrow = font();
+  narrow.setStretch(QFont::SemiCondensed);
+  Label4->setFont(narrow);
+  List1->setFont(narrow);
   Label6 = Caption(this, "Label6", QStringLiteral("T="), 688, 528, 17, 17);
   Label7 = Caption(this, "Label7", QStringLiteral("L="), 688, 552, 17, 17);
   Command8 = Button(this, "Command8", QStringLiteral("Описание"), 696, 90, 65, 20);
@@ -116,16 +175,18 @@ void FormRWindow::CreateControls() {
   Image1->setPixmap(VanteloIcon());
   Image1->setScaledContents(true);
   Image1->installEventFilter(this);
-  // The picture sits behind the buttons it overlaps ("Выход"), and the short
-  // captions in front of the boxes that overlap them, so both stay readable.
+  // The picture sits behind the button it overlaps ("Выход").
   Image1->stackUnder(Command1);
-  for (QLabel* label : {Label1, Label3, Label6, Label7}) {
-    label->raise();
+
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->geometry().left() >= kBookWidth) {
+      columnPlaces_.emplace_back(w, w->geometry());
+    }
   }
+  PlaceForSize();
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
-  Timer2->setTimerType(Qt::PreciseTimer);
   Timer2->setInterval(1);
 
   QWidget* tabOrder[] = {Command1, Command2, Text2,        Command3, Command4, Command5,
@@ -136,11 +197,113 @@ void FormRWindow::CreateControls() {
   }
 }
 
+void FormRWindow::CreateShortcuts() {
+  // The run control's keys, top to bottom as the buttons stand.
+  const std::pair<QPushButton*, Qt::Key> keys[] = {
+      {Command3, Qt::Key_F5}, {Command4, Qt::Key_F6}, {Command6, Qt::Key_F7},
+      {Command7, Qt::Key_F8}, {Command5, Qt::Key_F9},
+  };
+  for (const auto& [button, key] : keys) {
+    button->setShortcut(QKeySequence(key));
+    button->setToolTip(QStringLiteral("Клавиша ") +
+                       QKeySequence(key).toString(QKeySequence::NativeText));
+  }
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    button->installEventFilter(this);
+  }
+}
+
+void FormRWindow::CreatePaceActions() {
+  auto* group = new QActionGroup(this);
+  for (Pace pace : kPaces) {
+    QAction* action = group->addAction(PaceName(pace));
+    action->setCheckable(true);
+    action->setChecked(pace == timer2_->CurrentPace());
+    connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
+    paceActions_[pace] = action;
+  }
+  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  addActions(group->actions());
+
+  faster_ = new QAction(QStringLiteral("Быстрее"), this);
+  faster_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
+  slower_ = new QAction(QStringLiteral("Медленнее"), this);
+  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
+  addActions({faster_, slower_});
+
+  for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
+    picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture, &QWidget::customContextMenuRequested, this,
+            [this, picture](const QPoint& position) { ShowSurfaceMenu(picture, position); });
+  }
+  SetPace(timer2_->CurrentPace());
+}
+
+void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
+  QMenu menu(this);
+  menu.addSection(QStringLiteral("Темп примера"));
+  for (Pace pace : kPaces) {
+    menu.addAction(paceActions_[pace]);
+  }
+  menu.addSeparator();
+  menu.addAction(faster_);
+  menu.addAction(slower_);
+  menu.exec(picture->mapToGlobal(position));
+}
+
+void FormRWindow::SetPace(Pace pace) {
+  timer2_->SetPace(pace);
+  paceActions_[pace]->setChecked(true);
+  const QString text = QStringLiteral("Темп примера: ") + PaceName(pace);
+  for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
+    picture->setToolTip(text + QStringLiteral("\nПравая кнопка мыши: выбор темпа; "
+                                              "Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1"));
+  }
+  if (isVisible()) {
+    QToolTip::showText(mapToGlobal(QPoint(8, 8)), text, this);
+  }
+}
+
+void FormRWindow::PlaceForSize() {
+  const int shift = width() - kDefaultSize.width();
+  RichTextBox1->setGeometry(0, 0, kBookWidth + shift, height());
+  column_->setGeometry(kBookWidth + shift, 0, width() - kBookWidth - shift, height());
+  for (const auto& [control, place] : columnPlaces_) {
+    control->setGeometry(place.translated(shift, 0));
+  }
+}
+
+void FormRWindow::RaiseExampleSurface() {
+  PictureBox* picture = nullptr;
+  switch (form_->Model().ExampleNo) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+      picture = Picture1;
+      break;
+    case 5:
+      picture = Picture3;
+      break;
+    case 6:
+      picture = Picture2;
+      break;
+    default:
+      return;  // no example: no surface of its own
+  }
+  picture->stackUnder(column_);
+}
+
 void FormRWindow::Connect() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command3_Click(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command4_Click(); }); });
   connect(Command5, &QPushButton::clicked, this,
@@ -152,11 +315,14 @@ void FormRWindow::Connect() {
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   // A selection by mouse or keyboard is a click on the list, and so is a
   // click on the entry that is already selected.
-  connect(List1, &QListWidget::currentRowChanged, this,
-          [this] { Run([this] { form_->List1_Click(); }); });
+  connect(List1, &QListWidget::currentRowChanged, this, [this] {
+    Run([this] { form_->List1_Click(); });
+    RaiseExampleSurface();
+  });
   connect(List1, &QListWidget::itemClicked, this, [this] {
     if (List1->currentRow() == rowBeforePress_) {
       Run([this] { form_->List1_Click(); });
+      RaiseExampleSurface();
     }
   });
   connect(Slider1, &QSlider::valueChanged, this,
@@ -184,20 +350,30 @@ void FormRWindow::Command1_Click() {
   book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
   ProgressBar1->setValue(10);
   ProgressBar1->repaint();
-  setCursor(Qt::WaitCursor);
-  book_.BookPassword = kBookPassword;
-  LoadBook(book_, *messages_);
-  ReadRtf(book_.BookText, *RichTextBox1->document());
-  QGuiApplication::clipboard()->clear();
-  unsetCursor();
+  {
+    const WaitCursor hourglass;
+    book_.BookPassword = kBookPassword;
+    LoadBook(book_, *messages_);
+    ReadRtf(book_.BookText, *RichTextBox1->document());
+    QGuiApplication::clipboard()->clear();
+  }
   ProgressBar1->setValue(100);
   --busy_;
 }
 
 void FormRWindow::Command2_Click() {
   close();
-  if (form1_) {
-    form1_->close();
+}
+
+void FormRWindow::Command3_Click() {
+  lastRead_.box = nullptr;
+  const int shown = messages_->Shown();
+  Run([this] { form_->Command3_Click(); });
+  RaiseExampleSurface();
+  // A start that ended in a complaint: the box read last held the bad value.
+  if (messages_->Shown() != shown && lastRead_.box) {
+    lastRead_.box->setFocus(Qt::OtherFocusReason);
+    lastRead_.box->selectAll();
   }
 }
 
@@ -215,7 +391,35 @@ void FormRWindow::Image1_Click() {
   messages_->Show(QStringLiteral("Любите книгу - источник знаний"), QString());
 }
 
+void FormRWindow::resizeEvent(QResizeEvent* event) {
+  PlaceForSize();
+  QWidget::resizeEvent(event);
+}
+
+void FormRWindow::closeEvent(QCloseEvent* event) {
+  // However the window is closed, the program ends: no example runs on in a
+  // hidden window, and the description window goes with it.
+  timer2_->SetEnabled(false);
+  if (form1_) {
+    form1_->close();
+  }
+  QWidget::closeEvent(event);
+}
+
 bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && enter) {
+      button->animateClick();
+      return true;
+    }
+    // Tab leaves the description box; Ctrl+Tab is how a tab is typed into it.
+    if (watched == Text2 && key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+      Text2->insertPlainText(QStringLiteral("\t"));
+      return true;
+    }
+  }
   if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
     rowBeforePress_ = List1->currentRow();
   }

@@ -3,6 +3,8 @@
 // The main window: the controls at their places, wired to the window's logic
 // in FormR.
 
+#include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +17,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/book_navigation.h"
 #include "app/description_window.h"
@@ -35,6 +40,9 @@ class FormRWindow : public QWidget {
   FormR& Form() { return *form_; }
   const BookFields& Book() const { return book_; }
   Form1* DescriptionWindow() const { return form1_; }
+  QtTimer& PacedTimer2() { return *timer2_; }
+  // The pace's items of the drawing surfaces' context menu, by pace.
+  QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
 
   // The controls, by their names in the window.
   QPushButton* Command1;
@@ -67,22 +75,45 @@ class FormRWindow : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateShortcuts();
+  void CreatePaceActions();
   void Connect();
+  // The right-hand column keeps to the right edge; the book takes the room
+  // that a larger window gives. The drawing surfaces stay where the examples
+  // put them.
+  void PlaceForSize();
+  // The drawing surfaces' context menu.
+  void ShowSurfaceMenu(PictureBox* picture, const QPoint& position);
+  void SetPace(Pace pace);
+  // The surface the selected example draws on comes in front of the other
+  // two, so that an old picture never hides a running example.
+  void RaiseExampleSurface();
   // Runs a handler of the window's logic. A run-time error that no routine
   // traps is reported in a message box; the program keeps running.
   void Run(const std::function<void()>& handler);
 
   void Command1_Click();
   void Command2_Click();
+  void Command3_Click();
   void Command8_Click();
   void Image1_Click();
 
   // Raised while a modal box of the model is open: no example step runs then.
   int busy_ = 0;
   int rowBeforePress_ = -1;
+  // The opaque background of the right-hand column, above the surfaces.
+  QWidget* column_;
+  // The controls of the right-hand column at the window's default size.
+  std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
+  std::map<Pace, QAction*> paceActions_;
+  QAction* faster_;
+  QAction* slower_;
+  LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;
   std::unique_ptr<PlainTextBox> text2_;

@@ -1,10 +1,29 @@
 #include "app/qt_controls.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace vantelo {
+
+LineEditBox::LineEditBox(QLineEdit* edit, LastRead* lastRead) : edit_(edit), lastRead_(lastRead) {
+  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
+    // The box's frame and margins take about 8 pixels of its width.
+    const int room = edit_->width() - 8;
+    edit_->setToolTip(edit_->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+  });
+}
+
+QString LineEditBox::Text() const {
+  lastRead_->box = edit_;
+  return edit_->text();
+}
+
+void LineEditBox::SetText(const QString& text) {
+  edit_->setText(text);
+  edit_->setCursorPosition(0);
+}
 
 PlainTextBox::PlainTextBox(QPlainTextEdit* edit) : edit_(edit) {
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
@@ -28,24 +47,75 @@ void PlainTextBox::SetText(const QString& text) {
   edit_->setPlainText(shown);
 }
 
+QtTimer::QtTimer(QTimer* timer) : timer_(timer), interval_(timer->interval()) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  clock_.start();
+  QObject::connect(timer_, &QTimer::timeout, timer_,
+                   [this] { timer_->setInterval(schedule_.Next(Now())); });
+}
+
 void QtTimer::SetEnabled(bool enabled) {
   if (enabled && !timer_->isActive()) {
-    timer_->start();
+    Restart();
   } else if (!enabled) {
     timer_->stop();
   }
 }
 
+void QtTimer::SetInterval(int milliseconds) {
+  interval_ = milliseconds;
+  if (timer_->isActive()) {
+    Restart();
+  }
+}
+
+void QtTimer::SetPace(Pace pace) {
+  pace_ = pace;
+  if (timer_->isActive()) {
+    Restart();
+  }
+}
+
+Milliseconds QtTimer::Now() const {
+  return std::chrono::nanoseconds(clock_.nsecsElapsed());
+}
+
+void QtTimer::Restart() {
+  timer_->start(schedule_.Start(Now(), TickPeriod(interval_, pace_)));
+}
+
 void QtMessageBox::Show(const QString& text, const QString& title) {
   ++*busy_;
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+  ++shown_;
+  QMessageBox box(QMessageBox::NoIcon,
+                  title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text,
+                  QMessageBox::Ok, parent_);
+  // A box opened during a long task (the book's load) takes the ordinary pointer.
+  const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+  if (waiting) {
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
   box.exec();
+  if (waiting) {
+    QGuiApplication::restoreOverrideCursor();
+  }
   --*busy_;
+}
+
+void ExampleList::focusInEvent(QFocusEvent* event) {
+  if (currentRow() >= 0) {
+    QListWidget::focusInEvent(event);
+    return;
+  }
+  // The item view would make the first entry current here.
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.onDirty = [this](const QRect& area) { update(area); };
+  surface_.SetDevicePixelRatio(devicePixelRatioF());
   surface_.onGeometry = [this] {
     setGeometry(surface_.Left(), surface_.Top(), surface_.Width(), surface_.Height());
     update();
@@ -54,8 +124,11 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+  surface_.SetDevicePixelRatio(devicePixelRatioF());
+  const QRectF area = event->rect();
+  const qreal ratio = surface_.DevicePixelRatio();
   QPainter p(this);
-  p.drawImage(event->rect(), surface_.Image(), event->rect());
+  p.drawImage(area, surface_.Image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace vantelo

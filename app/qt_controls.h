@@ -2,6 +2,7 @@
 
 // The control interfaces of the model, implemented with Qt widgets.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,18 +13,28 @@
 #include <functional>
 
 #include "platform/control_interfaces.h"
+#include "platform/timer_pace.h"
 #include "surface/image_surface.h"
 
 namespace vantelo {
 
+// The one-line box that the model read last: after a complaint about a value
+// that is not a number, that box gets the focus for the correction.
+struct LastRead {
+  QLineEdit* box = nullptr;
+};
+
+// A one-line box. A value wider than the box shows from its first character,
+// sign and leading digits, and whole in the box's tooltip.
 class LineEditBox : public TextBox {
  public:
-  explicit LineEditBox(QLineEdit* edit) : edit_(edit) {}
-  QString Text() const override { return edit_->text(); }
-  void SetText(const QString& text) override { edit_->setText(text); }
+  LineEditBox(QLineEdit* edit, LastRead* lastRead);
+  QString Text() const override;
+  void SetText(const QString& text) override;
 
  private:
   QLineEdit* edit_;
+  LastRead* lastRead_;
 };
 
 // A multi-line box. The model writes line breaks as CR LF; the widget shows
@@ -49,16 +60,32 @@ class LabelCaption : public TextBox {
   QLabel* label_;
 };
 
+// Timer2 ticking as on the platform the examples were tuned on, at the pace
+// the user chose (platform/timer_pace.h). The model sees the interval it set;
+// the Qt timer underneath is re-armed on every tick for the delay until the
+// next tick is due. Made before anything else connects to the Qt timer, so
+// that the re-arming comes first and a long step does not delay the next tick.
 class QtTimer : public Timer {
  public:
-  explicit QtTimer(QTimer* timer) : timer_(timer) {}
+  explicit QtTimer(QTimer* timer);
   bool Enabled() const override { return timer_->isActive(); }
   void SetEnabled(bool enabled) override;
-  int Interval() const override { return timer_->interval(); }
-  void SetInterval(int milliseconds) override { timer_->setInterval(milliseconds); }
+  int Interval() const override { return interval_; }
+  // Setting the interval of a running timer starts its count afresh.
+  void SetInterval(int milliseconds) override;
+
+  Pace CurrentPace() const { return pace_; }
+  void SetPace(Pace pace);
 
  private:
+  Milliseconds Now() const;
+  void Restart();
+
   QTimer* timer_;
+  int interval_;
+  Pace pace_ = Pace::Normal;
+  TickSchedule schedule_;
+  QElapsedTimer clock_;
 };
 
 // The slider's own valueChanged signal runs the change handler, both for the
@@ -86,14 +113,29 @@ class QtListBox : public ListBox {
 
 // Shows a modal box with an OK button only. While it is open the window does
 // not run example steps: `busy` is raised around it.
+// A box given no title shows the program's name, as the platform's boxes do.
 class QtMessageBox : public MessageBox {
  public:
   QtMessageBox(QWidget* parent, int* busy) : parent_(parent), busy_(busy) {}
   void Show(const QString& text, const QString& title) override;
+  // How many boxes were shown so far.
+  int Shown() const { return shown_; }
 
  private:
   QWidget* parent_;
   int* busy_;
+  int shown_ = 0;
+};
+
+// The example list. Focus coming to the list by the keyboard selects nothing:
+// a selection runs the example's defaults and draws over the book, which only
+// the user's choice of an entry should do.
+class ExampleList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 };
 
 // A picture box: a widget showing an ImageSurface, placed and sized by the

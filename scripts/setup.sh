@@ -9,6 +9,7 @@ packages=(
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-apps fonts-dejavu-core
+  desktop-file-utils appstream man-db lintian
 )
 
 missing=()

@@ -49,9 +49,7 @@ std::optional<std::pair<QPointF, QPointF>> ClipLine(QPointF a, QPointF b, const 
 
 }  // namespace
 
-ImageSurface::ImageSurface() : image_(2, 2, QImage::Format_RGB32), font_(SmallFont()) {
-  image_.fill(ToQColor(EraseColour));
-}
+ImageSurface::ImageSurface() : image_(Blank(size_)), font_(SmallFont()) {}
 
 ImageSurface::~ImageSurface() {
   EndPainting();
@@ -68,11 +66,11 @@ void ImageSurface::SetPosition(int left, int top) {
 void ImageSurface::SetSize(int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  if (width != image_.width() || height != image_.height()) {
+  if (width != size_.width() || height != size_.height()) {
     EndPainting();
     // A picture box keeps what it shows where it still fits.
-    QImage resized(width, height, QImage::Format_RGB32);
-    resized.fill(ToQColor(EraseColour));
+    size_ = QSize(width, height);
+    QImage resized = Blank(size_);
     QPainter p(&resized);
     p.drawImage(0, 0, image_);
     p.end();
@@ -85,6 +83,33 @@ void ImageSurface::SetSize(int width, int height) {
   if (onGeometry) {
     onGeometry();
   }
+}
+
+void ImageSurface::SetDevicePixelRatio(qreal ratio) {
+  if (ratio <= 0 || ratio == ratio_) {
+    return;
+  }
+  EndPainting();
+  ratio_ = ratio;
+  QImage rescaled = Blank(size_);
+  QPainter p(&rescaled);
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(size_)), image_);
+  p.end();
+  image_ = std::move(rescaled);
+}
+
+QImage ImageSurface::Blank(QSize size) const {
+  QImage image((QSizeF(size) * ratio_).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio_);
+  image.fill(ToQColor(EraseColour));
+  return image;
+}
+
+QPen ImageSurface::Pen(Colour colour) const {
+  // One pixel of the surface wide, however many device pixels that is.
+  QPen pen(ToQColor(colour), std::max(1, qRound(ratio_)));
+  pen.setCosmetic(true);
+  return pen;
 }
 
 void ImageSurface::Scale(float x1, float y1, float x2, float y2) {
@@ -100,17 +125,17 @@ void ImageSurface::Clear() {
   image_.fill(ToQColor(EraseColour));
   currentX_ = scaleLeft_;
   currentY_ = scaleTop_;
-  Dirty(QRectF(image_.rect()));
+  Dirty(QRectF(QPointF(0, 0), QSizeF(size_)));
 }
 
 QPointF ImageSurface::Map(float x, float y) const {
-  const double px = scaleWidth_ == 0 ? 0 : (x - scaleLeft_) * image_.width() / scaleWidth_;
-  const double py = scaleHeight_ == 0 ? 0 : (y - scaleTop_) * image_.height() / scaleHeight_;
+  const double px = scaleWidth_ == 0 ? 0 : (x - scaleLeft_) * size_.width() / scaleWidth_;
+  const double py = scaleHeight_ == 0 ? 0 : (y - scaleTop_) * size_.height() / scaleHeight_;
   return {px, py};
 }
 
 double ImageSurface::PixelsPerUnitX() const {
-  return scaleWidth_ == 0 ? 0 : std::fabs(image_.width() / scaleWidth_);
+  return scaleWidth_ == 0 ? 0 : std::fabs(size_.width() / scaleWidth_);
 }
 
 QPainter& ImageSurface::Painter() {
@@ -136,18 +161,18 @@ const QImage& ImageSurface::Image() {
 
 void ImageSurface::Dirty(const QRectF& area) {
   if (onDirty) {
-    onDirty(area.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(image_.rect()));
+    onDirty(area.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(QRect(QPoint(0, 0), size_)));
   }
 }
 
 void ImageSurface::Line(float x1, float y1, float x2, float y2, Colour colour) {
-  const QRectF box(-kReach, -kReach, image_.width() + 2 * kReach, image_.height() + 2 * kReach);
+  const QRectF box(-kReach, -kReach, size_.width() + 2 * kReach, size_.height() + 2 * kReach);
   const auto clipped = ClipLine(Map(x1, y1), Map(x2, y2), box);
   if (!clipped) {
     return;
   }
   QPainter& p = Painter();
-  p.setPen(QPen(ToQColor(colour), 0));
+  p.setPen(Pen(colour));
   p.drawLine(clipped->first, clipped->second);
   Dirty(QRectF(clipped->first, clipped->second).normalized());
 }
@@ -159,7 +184,7 @@ void ImageSurface::Circle(float x, float y, float radius, Colour colour) {
     return;
   }
   QPainter& p = Painter();
-  p.setPen(QPen(ToQColor(colour), 0));
+  p.setPen(Pen(colour));
   p.setBrush(Qt::NoBrush);
   const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
   p.drawEllipse(box);
@@ -188,7 +213,7 @@ void ImageSurface::Arc(float x, float y, float radius, Colour colour, float star
     span += 360 * 16;
   }
   QPainter& p = Painter();
-  p.setPen(QPen(ToQColor(colour), 0));
+  p.setPen(Pen(colour));
   const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
   p.drawArc(box, from, span);
   Dirty(box);
@@ -197,12 +222,10 @@ void ImageSurface::Arc(float x, float y, float radius, Colour colour, float star
 void ImageSurface::Point(float x, float y, Colour colour) {
   const QPointF c = Map(x, y);
   const double px = std::floor(c.x()), py = std::floor(c.y());
-  if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) {
+  if (px < 0 || py < 0 || px >= size_.width() || py >= size_.height()) {
     return;
   }
-  QPainter& p = Painter();
-  p.setPen(QPen(ToQColor(colour), 0));
-  p.drawPoint(QPoint(static_cast<int>(px), static_cast<int>(py)));
+  Painter().fillRect(QRectF(px, py, 1, 1), ToQColor(colour));
   Dirty(QRectF(px, py, 1, 1));
 }
 

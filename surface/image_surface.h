@@ -23,8 +23,8 @@ class ImageSurface : public Surface {
 
   int Left() const override { return left_; }
   int Top() const override { return top_; }
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return size_.width(); }
+  int Height() const override { return size_.height(); }
   void SetPosition(int left, int top) override;
   void SetSize(int width, int height) override;
   void Scale(float x1, float y1, float x2, float y2) override;
@@ -37,8 +37,14 @@ class ImageSurface : public Surface {
   void SetCurrentPosition(float x, float y) override;
   void Print(const QString& text) override;
 
-  // The picture as drawn so far.
+  // The picture as drawn so far, at the device pixel ratio.
   const QImage& Image();
+
+  // Device pixels per pixel of the surface: the picture is drawn at the
+  // screen's resolution, so that it stays crisp on a scaled screen. What was
+  // drawn before a change of the ratio is kept, scaled.
+  qreal DevicePixelRatio() const { return ratio_; }
+  void SetDevicePixelRatio(qreal ratio);
 
   // Called with the area that changed (in surface pixels) and when the
   // position or size changed; a widget showing the surface repaints from them.
@@ -52,6 +58,12 @@ class ImageSurface : public Surface {
   void EndPainting();
   void Dirty(const QRectF& area);
 
+  // A blank picture of the given size at the current ratio.
+  QImage Blank(QSize size) const;
+  QPen Pen(Colour colour) const;
+
+  QSize size_{2, 2};
+  qreal ratio_ = 1;
   QImage image_;
   std::unique_ptr<QPainter> painter_;
   QFont font_;

@@ -358,7 +358,11 @@ void PrintUsage(std::FILE* to) {
   std::fprintf(to,
                "Seals an RTF document into the viewer's book file, opens a book file, or\n"
                "prints the text of a book file or an RTF file, or checks its links.\n"
-               "Without --password, the viewer's own book password is used.\n");
+               "Without --password, the viewer's own book password is used; after --\n"
+               "every word is a file name. -h, --help prints this help.\n"
+               "Exit codes: 0 done, 1 the crypto service failed, 2 bad command line,\n"
+               "3 a file cannot be read or written, 4 wrong password or a damaged file,\n"
+               "5 a damaged file, 6 the book has links that lead nowhere.\n");
 }
 
 int UsageError(const QString& message) {

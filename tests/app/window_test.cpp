@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "app/main_window.h"
 
@@ -23,29 +24,29 @@ struct Placed {
 };
 
 const Placed kControls[] = {
-    {"Command1", "Загрузить текст", 688, 128, 105, 20},
+    {"Command1", "Загрузить текст", 688, 128, 104, 20},
     {"Command2", "Выход", 742, 72, 49, 17},
-    {"ProgressBar1", nullptr, 688, 110, 105, 15},
-    {"Text2", nullptr, 688, 392, 121, 113},
+    {"ProgressBar1", nullptr, 688, 110, 104, 15},
+    {"Text2", nullptr, 688, 392, 104, 113},
     {"Command3", "начать пример", 696, 232, 89, 17},
     {"Command4", "остановить", 696, 256, 89, 17},
-    {"Command5", "закрыть пример", 696, 328, 97, 17},
+    {"Command5", "закрыть пример", 696, 328, 96, 17},
     {"Command6", "продолжить", 696, 280, 89, 17},
     {"Command7", "сделать 1 шаг ", 696, 304, 89, 17},
-    {"List1", nullptr, 688, 168, 113, 56},
-    {"Text3", "0", 760, 152, 25, 19},
-    {"Text4", "45", 744, 504, 55, 19},
-    {"Text5", "45", 696, 528, 103, 19},
-    {"Text6", "45", 696, 552, 103, 19},
+    {"List1", nullptr, 688, 168, 104, 56},
+    {"Text3", "0", 760, 152, 25, 16},
+    {"Text4", "45", 748, 505, 44, 19},
+    {"Text5", "45", 702, 528, 90, 19},
+    {"Text6", "45", 702, 552, 90, 19},
     {"Label1", "№ примера", 696, 152, 65, 17},
     {"Picture1", nullptr, 1, 0, 2, 2},
     {"Label3", "Alfa0, град", 691, 508, 57, 17},
     {"Picture2", nullptr, 2, 0, 9, 2},
-    {"Slider1", nullptr, 688, 368, 105, 17},
-    {"Label4", "начальная скорость", 688, 352, 105, 17},
+    {"Slider1", nullptr, 688, 368, 104, 17},
+    {"Label4", "начальная скорость", 688, 352, 104, 17},
     {"Label6", "T=", 688, 528, 17, 17},
     {"Label7", "L=", 688, 552, 17, 17},
-    {"RichTextBox1", nullptr, 0, 0, 687, 581},
+    {"RichTextBox1", nullptr, 0, 0, 687, 573},
     {"Picture3", nullptr, 3, 0, 17, 2},
     {"Command8", "Описание", 696, 90, 65, 20},
     {"Image1", nullptr, 696, 0, 89, 89},
@@ -143,7 +144,7 @@ TEST(MainWindow, MottoBoxAndDescriptionWindow) {
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(window.Image1, &release);
   EXPECT_EQ(catcher.text, QStringLiteral("Любите книгу - источник знаний"));
-  EXPECT_EQ(catcher.title, QString());
+  EXPECT_EQ(catcher.title, QStringLiteral("Vantelo"));
 
   window.Command8->click();
   Form1* first = window.DescriptionWindow();
@@ -160,6 +161,225 @@ TEST(MainWindow, MottoBoxAndDescriptionWindow) {
 
   window.Command2->click();
   EXPECT_TRUE(window.DescriptionWindow() == nullptr || !window.DescriptionWindow()->isVisible());
+}
+
+// Where a control's caption or value is drawn: a label's text, or the whole
+// of any other control. Controls without text (the image, the pictures, the
+// book box, the column's panel) are not listed.
+QRect TextArea(QWidget* w) {
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    const QFontMetrics metrics(label->font());
+    const QRect g = label->geometry();
+    const int height = metrics.height();
+    return {g.left(), g.top() + (g.height() - height) / 2, metrics.horizontalAdvance(label->text()),
+            height};
+  }
+  return w->geometry();
+}
+
+void ExpectReadableLayout(FormRWindow& window) {
+  const QStringList texts = {
+      "Command1", "Command2", "ProgressBar1", "Text2",  "Command3", "Command4", "Command5",
+      "Command6", "Command7", "List1",        "Text3",  "Text4",    "Text5",    "Text6",
+      "Label1",   "Label3",   "Slider1",      "Label4", "Label6",   "Label7",   "Command8"};
+  const QRect client = window.rect();
+  for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->objectName().startsWith(QStringLiteral("Picture"))) {
+      EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    }
+  }
+  for (int row = 0; row < window.List1->count(); ++row) {
+    const QListWidgetItem* item = window.List1->item(row);
+    EXPECT_LE(window.List1->fontMetrics().horizontalAdvance(item->text()),
+              window.List1->viewport()->width() - 4)
+        << item->text().toStdString();
+  }
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    auto* a = window.findChild<QWidget*>(texts[i]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_LE(TextArea(a).width(), a->width()) << texts[i].toStdString();
+    for (qsizetype j = i + 1; j < texts.size(); ++j) {
+      auto* b = window.findChild<QWidget*>(texts[j]);
+      EXPECT_FALSE(TextArea(a).intersects(TextArea(b)))
+          << texts[i].toStdString() << " and " << texts[j].toStdString();
+    }
+  }
+}
+
+TEST(MainWindow, EveryCaptionAndValueReadableAtTheDefaultSizeAndWhenEnlarged) {
+  FormRWindow window;
+  window.show();
+  ExpectReadableLayout(window);
+  EXPECT_EQ(window.minimumSize(), QSize(792, 573));
+
+  // A value wider than its box shows from its sign on.
+  window.List1->setCurrentRow(0);
+  window.Form().Ui().Text6.SetText(QStringLiteral("-62.9076543210987"));
+  EXPECT_EQ(window.Text6->cursorPosition(), 0);
+  EXPECT_EQ(window.Text6->toolTip(), QStringLiteral("-62.9076543210987"));
+
+  const QRect picture = window.Picture1->geometry();
+  std::map<QWidget*, QRect> before;
+  for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    before[w] = w->geometry();
+  }
+  window.resize(1600, 1000);
+  QApplication::processEvents();
+  ASSERT_EQ(window.size(), QSize(1600, 1000));
+  ExpectReadableLayout(window);
+  EXPECT_EQ(window.RichTextBox1->geometry(), QRect(0, 0, 1495, 1000));
+  EXPECT_EQ(window.Picture1->geometry(), picture);
+  for (QWidget* w : {static_cast<QWidget*>(window.Command1), static_cast<QWidget*>(window.Text2),
+                     static_cast<QWidget*>(window.Text6), static_cast<QWidget*>(window.Image1)}) {
+    EXPECT_EQ(w->geometry(), before[w].translated(808, 0)) << w->objectName().toStdString();
+  }
+
+  window.resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(792, 573));
+}
+
+TEST(MainWindow, TheSurfaceOfTheSelectedExampleIsInFront) {
+  FormRWindow window;
+  window.show();
+  auto inFront = [&window] {
+    QWidget* w = window.childAt(200, 200);
+    return w ? w->objectName() : QString();
+  };
+  window.List1->setCurrentRow(5);
+  EXPECT_EQ(inFront(), QStringLiteral("Picture3"));
+  window.List1->setCurrentRow(7);
+  EXPECT_EQ(inFront(), QStringLiteral("Picture1"));
+  window.List1->setCurrentRow(6);
+  window.Command3->click();
+  EXPECT_EQ(inFront(), QStringLiteral("Picture2"));
+  window.Command4->click();
+  // Back to example 5 by the number box alone: starting it brings its surface.
+  window.List1->setCurrentRow(5);
+  window.List1->setCurrentRow(7);
+  window.Form().Model().ExampleNo = 5;
+  window.Command3->click();
+  EXPECT_EQ(inFront(), QStringLiteral("Picture3"));
+  window.Command4->click();
+}
+
+TEST(MainWindow, PaceReachesTheTimer) {
+  FormRWindow window;
+  window.List1->setCurrentRow(3);
+  window.Command3->click();
+  ASSERT_TRUE(window.Timer2->isActive());
+  EXPECT_EQ(window.PacedTimer2().Interval(), 1);
+  EXPECT_EQ(window.Timer2->interval(), 16);  // 15.625 ms, rounded up
+  window.PaceAction(Pace::Quarter)->trigger();
+  EXPECT_EQ(window.Timer2->interval(), 63);
+  window.PaceAction(Pace::Fastest)->trigger();
+  EXPECT_EQ(window.Timer2->interval(), 1);
+  EXPECT_TRUE(window.PaceAction(Pace::Fastest)->isChecked());
+  EXPECT_FALSE(window.PaceAction(Pace::Quarter)->isChecked());
+
+  window.PaceAction(Pace::Normal)->trigger();
+  window.List1->setCurrentRow(2);
+  window.Command3->click();
+  EXPECT_EQ(window.PacedTimer2().Interval(), 50);
+  EXPECT_EQ(window.Timer2->interval(), 63);  // 62.5 ms
+  window.Command4->click();
+}
+
+TEST(MainWindow, KeyboardMovesThroughTheWindowAndPressesButtons) {
+  FormRWindow window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  // Tab leaves the description box; Ctrl+Tab types a tab into it.
+  window.Text2->setFocus();
+  const QString hint = window.Text2->toPlainText();
+  QTest::keyClick(window.Text2, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(window.Text2->toPlainText(), QLatin1Char('\t') + hint);
+  QTest::keyClick(window.Text2, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.Command3);
+  QTest::keyClick(window.Command3, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window.Text2);
+
+  // Focus coming to the list selects nothing.
+  window.Command7->setFocus();
+  QTest::keyClick(window.Command7, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.List1);
+  EXPECT_EQ(window.List1->currentRow(), -1);
+  EXPECT_EQ(window.Picture1->size(), QSize(2, 2));
+  QTest::keyClick(window.List1, Qt::Key_Down);
+  QTest::keyClick(window.List1, Qt::Key_Down);
+  EXPECT_EQ(window.List1->currentRow(), 1);
+  EXPECT_EQ(window.Form().Model().ExampleNo, 1);
+
+  // Enter on the focused "начать пример" starts the selected example.
+  window.Command3->setFocus();
+  QTest::keyClick(window.Command3, Qt::Key_Return);
+  QTRY_VERIFY(window.Timer2->isActive());
+  QTest::keyClick(&window, Qt::Key_F6);
+  QTRY_VERIFY(!window.Timer2->isActive());
+  const double t = window.Form().Model().T.value();
+  QTest::keyClick(&window, Qt::Key_F8);
+  QTRY_VERIFY(window.Form().Model().T.value() > t);
+  QTest::keyClick(&window, Qt::Key_F7);
+  QTRY_VERIFY(window.Timer2->isActive());
+  QTest::keyClick(&window, Qt::Key_F9);
+  QTRY_VERIFY(!window.Timer2->isActive());
+  EXPECT_EQ(window.Picture1->size(), QSize(2, 2));
+  QTest::keyClick(&window, Qt::Key_F5);
+  QTRY_VERIFY(window.Timer2->isActive());
+  window.Command4->click();
+
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Double);
+  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Half);
+  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Normal);
+
+  // Esc closes the description window.
+  window.Command8->click();
+  QPointer<Form1> description = window.DescriptionWindow();
+  ASSERT_TRUE(description);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(description));
+  QTest::keyClick(description, Qt::Key_Escape);
+  QTRY_VERIFY(!description);
+}
+
+TEST(MainWindow, ABadValueIsReportedOnceAndItsBoxSelectedForCorrection) {
+  FormRWindow window;
+  window.List1->setCurrentRow(3);
+  window.Text4->setText(QStringLiteral("сорок"));
+  int boxes = 0;
+  QTimer::singleShot(0, [&boxes] {
+    while (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      EXPECT_EQ(box->text(), QStringLiteral("Введите правильно данные"));
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Dadeza"));
+      box->accept();
+      QApplication::processEvents();
+    }
+  });
+  window.Command3->click();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_FALSE(window.Timer2->isActive());
+  EXPECT_EQ(window.focusWidget(), window.Text4);
+  EXPECT_EQ(window.Text4->selectedText(), QStringLiteral("сорок"));
+}
+
+TEST(MainWindow, ClosingTheWindowEndsTheRunAndTheDescriptionWindow) {
+  FormRWindow window;
+  window.show();
+  window.List1->setCurrentRow(1);
+  window.Command3->click();
+  window.Command8->click();
+  QPointer<Form1> description = window.DescriptionWindow();
+  ASSERT_TRUE(description && description->isVisible());
+  ASSERT_TRUE(window.Timer2->isActive());
+  window.close();
+  EXPECT_FALSE(window.Timer2->isActive());
+  QTRY_VERIFY(!description || !description->isVisible());
 }
 
 // The sealed sample book beside the test program, as it lies beside the viewer.
@@ -234,6 +454,8 @@ TEST_F(BookLoad, NoStepRunsWhileALoadMessageIsOpen) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // As the viewer names itself.
+  QApplication::setApplicationName(QStringLiteral("Vantelo"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
