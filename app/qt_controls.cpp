@@ -6,6 +6,42 @@
 
 namespace vantelo {
 
+LineEditBox::LineEditBox(QLineEdit* edit) : edit_(edit) {
+  frame_.setSingleShot(true);
+  frame_.setInterval(16);  // one frame at 60 Hz
+  QObject::connect(&frame_, &QTimer::timeout, edit_, [this] { ShowNumber(); });
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+    number_.reset();
+    pending_ = false;
+  });
+}
+
+QString LineEditBox::Text() const {
+  ShowNumber();
+  return edit_->text();
+}
+
+void LineEditBox::SetText(const QString& text) {
+  number_.reset();
+  pending_ = false;
+  edit_->setText(text);
+}
+
+void LineEditBox::SetNumber(double value) {
+  number_ = value;
+  pending_ = true;
+  if (!frame_.isActive()) {
+    frame_.start();
+  }
+}
+
+void LineEditBox::ShowNumber() const {
+  if (pending_) {
+    pending_ = false;
+    edit_->setText(NumToText(*number_));
+  }
+}
+
 PlainTextBox::PlainTextBox(QPlainTextEdit* edit) : edit_(edit) {
   QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
     QString shown = edit_->toPlainText();

@@ -10,20 +10,32 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/control_interfaces.h"
 #include "surface/image_surface.h"
 
 namespace vantelo {
 
+// A one-line box. A number the model sets on every step is written into the
+// widget at most once a frame; reading the box writes it at once.
 class LineEditBox : public TextBox {
  public:
-  explicit LineEditBox(QLineEdit* edit) : edit_(edit) {}
-  QString Text() const override { return edit_->text(); }
-  void SetText(const QString& text) override { edit_->setText(text); }
+  explicit LineEditBox(QLineEdit* edit);
+  QString Text() const override;
+  void SetText(const QString& text) override;
+  void SetNumber(double value) override;
+  // The number the box shows or is about to show; nothing once the text is
+  // not a number the model set.
+  std::optional<double> Number() const { return number_; }
 
  private:
+  void ShowNumber() const;
+
   QLineEdit* edit_;
+  std::optional<double> number_;
+  mutable bool pending_ = false;
+  QTimer frame_;
 };
 
 // A multi-line box. The model writes line breaks as CR LF; the widget shows

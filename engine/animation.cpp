@@ -2,13 +2,12 @@
 
 #include "engine/animation_blocks.h"
 #include "engine/pen.h"
-#include "platform/number_text.h"
 
 namespace vantelo {
 namespace {
 
 void Show(TextBox& box, Real value) {
-  box.SetText(NumToText(value.value()));
+  box.SetNumber(value.value());
 }
 
 // What the erasing covered round the old places of bodies 1, 2 and 3, so

@@ -1,7 +1,6 @@
 #include "engine/animation_blocks.h"
 
 #include "engine/pen.h"
-#include "platform/number_text.h"
 
 namespace vantelo {
 namespace {
@@ -99,8 +98,8 @@ void DrawChuteBall(Dadeza& m, Controls& ui, const ErasedAround& erased) {
   pen.Point(x, m.V2 / m.SV - 4, Blue);
   pen.Point(x, m.V3 / m.SV - 4, Red);
 
-  ui.Text5.SetText(NumToText(m.TT.value()));
-  ui.Text6.SetText(NumToText(m.X2.value()));
+  ui.Text5.SetNumber(m.TT.value());
+  ui.Text6.SetNumber(m.X2.value());
   if (m.X3 > 9 && m.X2 > 9) {
     ui.Timer2.SetEnabled(false);
   }

@@ -29,6 +29,7 @@ class Pen {
     s_.Circle(ToSingle(x), ToSingle(y), ToSingle(radius), colour);
   }
   void Point(Real x, Real y, Colour colour) { s_.Point(ToSingle(x), ToSingle(y), colour); }
+  bool ShowsPixels() const { return s_.ShowsPixels(); }
 
   // An arrow is three lines from its tip to the body: the whole vector, then
   // its horizontal and its vertical component.

@@ -195,7 +195,7 @@ void StepAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   }
 
   m.TPlot = m.TPlot + m.H;
-  ui.Text5.SetText(NumToText(m.TPlot.value()));
+  ui.Text5.SetNumber(m.TPlot.value());
 
   Surface& p = ui.Picture3;
   const float t = ToSingle(30 * m.TPlot);

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,26 @@
 
 namespace vantelo {
 
+// A number set into the box is written as text only when the text is read.
 class MemoryTextBox : public TextBox {
  public:
   explicit MemoryTextBox(QString text = {}) : text_(std::move(text)) {}
-  QString Text() const override { return text_; }
-  void SetText(const QString& text) override { text_ = text; }
+  QString Text() const override {
+    if (number_) {
+      text_ = NumToText(*number_);
+      number_.reset();
+    }
+    return text_;
+  }
+  void SetText(const QString& text) override {
+    text_ = text;
+    number_.reset();
+  }
+  void SetNumber(double value) override { number_ = value; }
 
  private:
-  QString text_;
+  mutable QString text_;
+  mutable std::optional<double> number_;
 };
 
 class MemoryTimer : public Timer {
@@ -100,6 +113,7 @@ class NullSurface : public Surface {
   void Point(float, float, Colour) override {}
   void SetCurrentPosition(float, float) override {}
   void Print(const QString&) override {}
+  bool ShowsPixels() const override { return false; }
 
  private:
   int left_ = 0;
@@ -123,6 +137,8 @@ class RecordingSurface : public NullSurface {
   void Point(float x, float y, Colour colour) override;
   void SetCurrentPosition(float x, float y) override;
   void Print(const QString& text) override;
+  // Its record stands for the pixels: it is to hold every line drawn.
+  bool ShowsPixels() const override { return true; }
 
   const QStringList& Calls() const { return calls_; }
   void Forget() { calls_.clear(); }

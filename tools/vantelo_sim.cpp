@@ -16,6 +16,7 @@
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
 #include "tools/sim_names.h"
+#include "tools/sweep.h"
 #include "window_logic/main_window_logic.h"
 
 namespace vantelo {
@@ -24,6 +25,7 @@ namespace {
 const char kUsage[] =
     "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
     "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+    "                      [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
     "\n"
     "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
     "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
@@ -32,7 +34,15 @@ const char kUsage[] =
     "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
     "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
     "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
-    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n";
+    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n"
+    "\n"
+    "С --sweep пример выполняется по разу для каждого значения ИМЕНИ (Text3..Text6\n"
+    "или Slider1) от ОТ до ДО с шагом ШАГ, несколько --sweep дают сетку; прогоны\n"
+    "идут на J ядрах (по умолчанию на всех). Выводится CSV: строка заголовка, затем\n"
+    "строка на прогон со значениями ИМЕН, ИМЕНАМИ из --print в конце прогона и\n"
+    "первым сообщением; --csv пишет её в ФАЙЛ, --png рисует ИМЕНА против первого\n"
+    "ИМЕНИ. --shard K/N выполняет K-ю из N равных частей прогонов (заголовок только\n"
+    "в первой), так что CSV-файлы частей по порядку складываются в целую таблицу.\n";
 
 class UsageError {
  public:
@@ -53,7 +63,25 @@ struct Options {
   QStringList names;
   std::vector<SimReader> readers;
   QString csv, png;
+  SweepOptions sweep;
+  bool haveShard = false;
 };
+
+// Stores a parsed value (appends it to a list); false when there is none.
+template <typename T>
+bool SetIf(std::optional<T>&& parsed, T& target) {
+  if (parsed) {
+    target = std::move(*parsed);
+  }
+  return parsed.has_value();
+}
+template <typename T>
+bool SetIf(std::optional<T>&& parsed, std::vector<T>& target) {
+  if (parsed) {
+    target.push_back(std::move(*parsed));
+  }
+  return parsed.has_value();
+}
 
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
   bool ok = false;
@@ -113,6 +141,17 @@ Options Parse(const QStringList& args) {
       o.csv = value();
     } else if (a == QStringLiteral("--png")) {
       o.png = value();
+    } else if (a == QStringLiteral("--sweep") || a == QStringLiteral("--shard")) {
+      QString error;
+      const bool parsed = a == QStringLiteral("--sweep")
+                              ? SetIf(ParseSweepAxis(value(), error), o.sweep.axes)
+                              : SetIf(ParseShard(value(), error), o.sweep.shard);
+      if (!parsed) {
+        throw UsageError(error);
+      }
+      o.haveShard = o.haveShard || a == QStringLiteral("--shard");
+    } else if (a == QStringLiteral("--jobs")) {
+      o.sweep.jobs = static_cast<int>(ParseNumber(value(), 1, 1024, a));
     } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
       throw UsageError(QStringLiteral("неизвестный параметр ") + a);
     } else if (!haveExample) {
@@ -127,6 +166,9 @@ Options Parse(const QStringList& args) {
   }
   if (haveTicks && haveSteps) {
     throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
+  }
+  if (o.haveShard && o.sweep.axes.empty()) {
+    throw UsageError(QStringLiteral("--shard делит только --sweep"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (path->isNull()) {
@@ -260,6 +302,14 @@ int Run(const Options& o) {
   return 0;
 }
 
+int Sweep(const Options& o) {
+  SweepOptions sweep = o.sweep;
+  sweep.csv = o.csv;
+  sweep.png = o.png;
+  return RunSweep({o.example, o.select, o.boxes, o.slider, o.steps, o.count, o.names, o.readers},
+                  sweep);
+}
+
 }  // namespace
 }  // namespace vantelo
 
@@ -283,6 +333,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     // Numbers typed into the boxes are read in the user's locale, as the window does.
     QLocale::setDefault(QLocale::system());
+    if (!options.sweep.axes.empty()) {
+      return vantelo::Sweep(options);
+    }
     return vantelo::Run(options);
   } catch (const vantelo::UsageError& error) {
     vantelo::Write(stderr, QStringLiteral("vantelo-sim: ") + error.what() + QLatin1Char('\n'));
