@@ -19,21 +19,29 @@ class MemoryTextBox : public TextBox {
  public:
   explicit MemoryTextBox(QString text = {}) : text_(std::move(text)) {}
   QString Text() const override {
-    if (number_) {
+    if (pending_) {
       text_ = NumToText(*number_);
-      number_.reset();
+      pending_ = false;
     }
     return text_;
   }
   void SetText(const QString& text) override {
     text_ = text;
     number_.reset();
+    pending_ = false;
   }
-  void SetNumber(double value) override { number_ = value; }
+  void SetNumber(double value) override {
+    number_ = value;
+    pending_ = true;
+  }
+  // The number the box shows, as the window's boxes keep it; nothing once
+  // a text was set.
+  std::optional<double> Number() const { return number_; }
 
  private:
   mutable QString text_;
-  mutable std::optional<double> number_;
+  std::optional<double> number_;
+  mutable bool pending_ = false;
 };
 
 class MemoryTimer : public Timer {
