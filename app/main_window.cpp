@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "app/look.h"
 #include "book/rtf_reader.h"
@@ -57,6 +59,14 @@ FormRWindow::FormRWindow() {
       *text2_, *text3_, *text4_, *text5_, *text6_, *label4_, *list1_, *slider1_, *timer2_,
       Picture1->surface(), Picture2->surface(), Picture3->surface(), *messages_, sleeper_});
   form_ = std::make_unique<FormR>(*controls_);
+
+  instruments_ = std::make_unique<InstrumentActions>(
+      this, history_, [this] { return CurrentPicture(); },
+      [this] {
+        return Label6->text() + text5_->Text() + QLatin1Char('\n') + Label7->text() +
+               text6_->Text() + QLatin1Char('\n');
+      });
+  addActions(instruments_->Actions());
 
   Connect();
   Run([this] { form_->Form_Load(); });
@@ -136,16 +146,20 @@ void FormRWindow::CreateControls() {
 void FormRWindow::Connect() {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command3_Click(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    Run([this] { form_->Command3_Click(); });
+    StartHistory();
+  });
   connect(Command4, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command4_Click(); }); });
   connect(Command5, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command5_Click(); }); });
   connect(Command6, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command6_Click(); }); });
-  connect(Command7, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command7_Click(); }); });
+  connect(Command7, &QPushButton::clicked, this, [this] {
+    Run([this] { form_->Command7_Click(); });
+    RecordStep();
+  });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   // A selection by mouse or keyboard is a click on the list, and so is a
   // click on the entry that is already selected.
@@ -161,8 +175,43 @@ void FormRWindow::Connect() {
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (busy_ == 0) {
       Run([this] { form_->Timer2_Timer(); });
+      RecordStep();
     }
   });
+  for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
+    picture->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picture, &QWidget::customContextMenuRequested, this,
+            [this, picture](const QPoint& at) { ShowPictureMenu(picture, at); });
+  }
+}
+
+void FormRWindow::StartHistory() {
+  if (!history_.Begin(form_->Model(), text5_->Text(), text6_->Text())) {
+    messages_->Show(QStringLiteral("Данные этого прогона не будут сохранены: ") + history_.Error(),
+                    QStringLiteral("Vantelo"));
+  }
+  instruments_->RunStarted();
+}
+
+void FormRWindow::RecordStep() {
+  history_.Record(form_->Model(), text5_->Number().value_or(NAN), text6_->Number().value_or(NAN));
+}
+
+PictureBox* FormRWindow::CurrentPicture() const {
+  switch (form_->Model().ExampleNo) {
+    case 5:
+      return Picture3;
+    case 6:
+      return Picture2;
+    default:
+      return Picture1;
+  }
+}
+
+void FormRWindow::ShowPictureMenu(PictureBox* picture, const QPoint& at) {
+  QMenu menu(this);
+  instruments_->AddTo(menu, picture);
+  menu.exec(picture->mapToGlobal(at));
 }
 
 void FormRWindow::Run(const std::function<void()>& handler) {

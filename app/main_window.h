@@ -18,9 +18,11 @@
 #include <memory>
 
 #include "app/description_window.h"
+#include "app/instrument_actions.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
 #include "engine/window_controls.h"
+#include "instruments/run_history.h"
 #include "platform/pause.h"
 #include "window_logic/main_window_logic.h"
 
@@ -34,6 +36,8 @@ class FormRWindow : public QWidget {
   FormR& Form() { return *form_; }
   const BookFields& Book() const { return book_; }
   Form1* DescriptionWindow() const { return form1_; }
+  RunHistory& History() { return history_; }
+  InstrumentActions& Instruments() { return *instruments_; }
 
   // The controls, by their names in the window.
   QPushButton* Command1;
@@ -74,6 +78,14 @@ class FormRWindow : public QWidget {
   // traps is reported in a message box; the program keeps running.
   void Run(const std::function<void()>& handler);
 
+  // The run's record for the instruments: a new one on "начать пример",
+  // a row after every step.
+  void StartHistory();
+  void RecordStep();
+  // The surface the selected example draws on.
+  PictureBox* CurrentPicture() const;
+  void ShowPictureMenu(PictureBox* picture, const QPoint& at);
+
   void Command1_Click();
   void Command2_Click();
   void Command8_Click();
@@ -95,6 +107,8 @@ class FormRWindow : public QWidget {
   std::unique_ptr<FormR> form_;
   QPointer<Form1> form1_;
   BookFields book_;
+  RunHistory history_;
+  std::unique_ptr<InstrumentActions> instruments_;
 };
 
 }  // namespace vantelo
