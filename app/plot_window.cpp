@@ -1,5 +1,6 @@
 #include "app/plot_window.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -145,7 +146,7 @@ void PlotView::Render(QPainter& p, const QSize& size) const {
   // a hundred thousand points costs no more than the pixels it crosses.
   p.save();
   p.setClipRect(f.adjusted(-2, -2, 2, 2));
-  p.setPen(QPen(QColor(0, 0, 220), 1.2));
+  p.setPen(QPen(QColor(0, 0, 220), 1));  // one pixel wide: the fast path of the raster engine
   const int width = history_.Columns().Count();
   const std::vector<double>& rows = history_.Kept();
   QPolygonF line;
@@ -185,7 +186,10 @@ void PlotView::Render(QPainter& p, const QSize& size) const {
 
 void PlotView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  QElapsedTimer clock;
+  clock.start();
   Render(p, size());
+  frameTime_ = clock.elapsed();
   const QRectF f = Frame(size());
   if (dragFrom_ && cursor_) {
     p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
@@ -312,6 +316,10 @@ void PlotWindow::RunStarted() {
 }
 
 void PlotWindow::Update() {
+  // A curve of many points takes a while to draw; the plot then refreshes
+  // less often, so that it never takes more than a tenth of the window's
+  // time from the example.
+  frame_.setInterval(std::max<int>(40, static_cast<int>(10 * view_->LastFrameTime())));
   if (!isVisible() || history_.Rows() == shownRows_) {
     return;
   }

@@ -32,6 +32,8 @@ class PlotView : public QWidget {
   void ShowAll();
   // Draws the plot into `target` of size `size`, for the screen and for export.
   void Render(QPainter& p, const QSize& size) const;
+  // How long the last frame on screen took to draw, in milliseconds.
+  qint64 LastFrameTime() const { return frameTime_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,6 +54,7 @@ class PlotView : public QWidget {
   QRectF view_;  // the data shown, x to the right, y upward
   bool zoomed_ = false;
   std::optional<QPointF> cursor_, dragFrom_;
+  qint64 frameTime_ = 0;
 };
 
 class PlotWindow : public QWidget {
