@@ -67,22 +67,6 @@ struct Options {
   bool haveShard = false;
 };
 
-// Stores a parsed value (appends it to a list); false when there is none.
-template <typename T>
-bool SetIf(std::optional<T>&& parsed, T& target) {
-  if (parsed) {
-    target = std::move(*parsed);
-  }
-  return parsed.has_value();
-}
-template <typename T>
-bool SetIf(std::optional<T>&& parsed, std::vector<T>& target) {
-  if (parsed) {
-    target.push_back(std::move(*parsed));
-  }
-  return parsed.has_value();
-}
-
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
   bool ok = false;
   const long value = text.toLong(&ok);
@@ -141,15 +125,21 @@ Options Parse(const QStringList& args) {
       o.csv = value();
     } else if (a == QStringLiteral("--png")) {
       o.png = value();
-    } else if (a == QStringLiteral("--sweep") || a == QStringLiteral("--shard")) {
+    } else if (a == QStringLiteral("--sweep")) {
       QString error;
-      const bool parsed = a == QStringLiteral("--sweep")
-                              ? SetIf(ParseSweepAxis(value(), error), o.sweep.axes)
-                              : SetIf(ParseShard(value(), error), o.sweep.shard);
-      if (!parsed) {
+      const std::optional<SweepAxis> axis = ParseSweepAxis(value(), error);
+      if (!axis) {
         throw UsageError(error);
       }
-      o.haveShard = o.haveShard || a == QStringLiteral("--shard");
+      o.sweep.axes.push_back(*axis);
+    } else if (a == QStringLiteral("--shard")) {
+      QString error;
+      const std::optional<Shard> shard = ParseShard(value(), error);
+      if (!shard) {
+        throw UsageError(error);
+      }
+      o.sweep.shard = *shard;
+      o.haveShard = true;
     } else if (a == QStringLiteral("--jobs")) {
       o.sweep.jobs = static_cast<int>(ParseNumber(value(), 1, 1024, a));
     } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
