@@ -22,12 +22,11 @@ InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
       history_(history),
       picture_(std::move(picture)),
       readouts_(std::move(readouts)) {
-  savePicture_ =
-      Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        PictureBox* target = clicked_ ? clicked_ : picture_();
-        clicked_ = nullptr;
-        SavePicture(target);
-      });
+  Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    PictureBox* target = clicked_ ? clicked_ : picture_();
+    clicked_ = nullptr;
+    SavePicture(target);
+  });
   Add(QStringLiteral("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
       [this] { SaveData(); });
   Add(QStringLiteral("Копировать значения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
@@ -35,15 +34,14 @@ InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
   Add(QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowPlot(); });
 }
 
-QAction* InstrumentActions::Add(const QString& text, const QKeySequence& shortcut,
-                                std::function<void()> run) {
+void InstrumentActions::Add(const QString& text, const QKeySequence& shortcut,
+                            std::function<void()> run) {
   auto* action = new QAction(text, window_);
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
   connect(action, &QAction::triggered, this, std::move(run));
   actions_ << action;
-  return action;
 }
 
 void InstrumentActions::AddTo(QMenu& menu, PictureBox* clicked) {

@@ -40,14 +40,13 @@ class InstrumentActions : public QObject {
   void ShowPlot();
 
  private:
-  QAction* Add(const QString& text, const QKeySequence& shortcut, std::function<void()> run);
+  void Add(const QString& text, const QKeySequence& shortcut, std::function<void()> run);
 
   QWidget* window_;
   RunHistory& history_;
   std::function<PictureBox*()> picture_;
   std::function<QString()> readouts_;
   QList<QAction*> actions_;
-  QAction* savePicture_;
   PictureBox* clicked_ = nullptr;
   QPointer<PlotWindow> plot_;
 };
