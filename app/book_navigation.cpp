@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include "book/book_links.h"
 #include "window_logic/example_link.h"
@@ -48,13 +49,18 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
 void BookNavigation::FollowLink(const QUrl& url) {
   const QString target = url.toString();
   if (IsExampleLink(target)) {
+    bool applied = false;
     run_([&] {
-      FollowExampleLink(target, form_, [this](int entry) {
+      applied = FollowExampleLink(target, form_, [this](int entry) {
         // Only the selection: the link runs the list's handler itself, once.
         const QSignalBlocker quiet(list_);
         list_->setCurrentRow(entry);
       });
     });
+    if (applied && onExampleLink) {
+      const ExampleLinkParse link = ParseExampleLink(target);
+      onExampleLink(std::holds_alternative<ExampleLink>(link) && std::get<ExampleLink>(link).start);
+    }
     return;
   }
   if (const QString name = InternalTarget(target); !name.isEmpty()) {

@@ -30,6 +30,10 @@ class BookNavigation : public QObject {
                  MessageBox& messages, Runner run);
 
   void FollowLink(const QUrl& url);
+  // Called after an example link was applied, with whether it pressed
+  // "начать пример": the window brings the example's surface to the front and
+  // starts the run's record, as for its own clicks.
+  std::function<void(bool started)> onExampleLink;
   // Whether the selected example has a section in the loaded book.
   bool CanOpenInBook() const;
   void OpenInBook();

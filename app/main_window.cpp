@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolTip>
+#include <cmath>
 
 #include "app/look.h"
 #include "book/rtf_reader.h"
@@ -103,9 +104,27 @@ FormRWindow::FormRWindow() {
   navigation_ =
       new BookNavigation(this, RichTextBox1, List1, Text2, {Picture1, Picture2, Picture3}, *form_,
                          *messages_, [this](const std::function<void()>& h) { Run(h); });
+  navigation_->onExampleLink = [this](bool started) {
+    RaiseExampleSurface();
+    if (started) {
+      StartHistory();
+    }
+  };
 
   CreatePaceActions();
   CreateShortcuts();
+  instruments_ = std::make_unique<InstrumentActions>(
+      this, history_,
+      [this] {
+        PictureBox* picture = ExampleSurface();
+        return picture ? picture : Picture1;
+      },
+      [this] {
+        return Label6->text() + text5_->Text() + QLatin1Char('\n') + Label7->text() +
+               text6_->Text() + QLatin1Char('\n');
+      });
+  addActions(instruments_->Actions());
+
   Connect();
   Run([this] { form_->Form_Load(); });
 }
@@ -244,6 +263,7 @@ void FormRWindow::CreatePaceActions() {
 
 void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
   QMenu menu(this);
+  instruments_->AddTo(menu, picture);
   menu.addSection(QStringLiteral("Темп примера"));
   for (Pace pace : kPaces) {
     menu.addAction(paceActions_[pace]);
@@ -277,27 +297,9 @@ void FormRWindow::PlaceForSize() {
 }
 
 void FormRWindow::RaiseExampleSurface() {
-  PictureBox* picture = nullptr;
-  switch (form_->Model().ExampleNo) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 8:
-      picture = Picture1;
-      break;
-    case 5:
-      picture = Picture3;
-      break;
-    case 6:
-      picture = Picture2;
-      break;
-    default:
-      return;  // no example: no surface of its own
+  if (PictureBox* picture = ExampleSurface()) {
+    picture->stackUnder(column_);
   }
-  picture->stackUnder(column_);
 }
 
 void FormRWindow::Connect() {
@@ -310,8 +312,10 @@ void FormRWindow::Connect() {
           [this] { Run([this] { form_->Command5_Click(); }); });
   connect(Command6, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command6_Click(); }); });
-  connect(Command7, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command7_Click(); }); });
+  connect(Command7, &QPushButton::clicked, this, [this] {
+    Run([this] { form_->Command7_Click(); });
+    RecordStep();
+  });
   connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
   // A selection by mouse or keyboard is a click on the list, and so is a
   // click on the entry that is already selected.
@@ -330,8 +334,40 @@ void FormRWindow::Connect() {
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (busy_ == 0) {
       Run([this] { form_->Timer2_Timer(); });
+      RecordStep();
     }
   });
+}
+
+void FormRWindow::StartHistory() {
+  if (!history_.Begin(form_->Model(), text5_->Text(), text6_->Text())) {
+    messages_->Show(QStringLiteral("Данные этого прогона не будут сохранены: ") + history_.Error(),
+                    QStringLiteral("Vantelo"));
+  }
+  instruments_->RunStarted();
+}
+
+void FormRWindow::RecordStep() {
+  history_.Record(form_->Model(), text5_->Number().value_or(NAN), text6_->Number().value_or(NAN));
+}
+
+PictureBox* FormRWindow::ExampleSurface() const {
+  switch (form_->Model().ExampleNo) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+      return Picture1;
+    case 5:
+      return Picture3;
+    case 6:
+      return Picture2;
+    default:
+      return nullptr;  // no example: no surface of its own
+  }
 }
 
 void FormRWindow::Run(const std::function<void()>& handler) {
@@ -375,6 +411,9 @@ void FormRWindow::Command3_Click() {
     lastRead_.box->setFocus(Qt::OtherFocusReason);
     lastRead_.box->selectAll();
   }
+  // After the focus: the run's record reads the readouts, which is no
+  // reading of the values the user typed.
+  StartHistory();
 }
 
 void FormRWindow::Command8_Click() {

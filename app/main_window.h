@@ -24,9 +24,11 @@
 
 #include "app/book_navigation.h"
 #include "app/description_window.h"
+#include "app/instrument_actions.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
 #include "engine/window_controls.h"
+#include "instruments/run_history.h"
 #include "platform/pause.h"
 #include "window_logic/main_window_logic.h"
 
@@ -43,6 +45,8 @@ class FormRWindow : public QWidget {
   QtTimer& PacedTimer2() { return *timer2_; }
   // The pace's items of the drawing surfaces' context menu, by pace.
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
+  RunHistory& History() { return history_; }
+  InstrumentActions& Instruments() { return *instruments_; }
 
   // The controls, by their names in the window.
   QPushButton* Command1;
@@ -97,6 +101,13 @@ class FormRWindow : public QWidget {
   // traps is reported in a message box; the program keeps running.
   void Run(const std::function<void()>& handler);
 
+  // The run's record for the instruments: a new one on "начать пример",
+  // a row after every step.
+  void StartHistory();
+  void RecordStep();
+  // The surface the selected example draws on; none when no example is selected.
+  PictureBox* ExampleSurface() const;
+
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -128,6 +139,8 @@ class FormRWindow : public QWidget {
   QPointer<Form1> form1_;
   BookFields book_;
   BookNavigation* navigation_;  // a child of the window, which deletes it
+  RunHistory history_;
+  std::unique_ptr<InstrumentActions> instruments_;
 };
 
 }  // namespace vantelo

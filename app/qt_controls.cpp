@@ -8,6 +8,13 @@
 namespace vantelo {
 
 LineEditBox::LineEditBox(QLineEdit* edit, LastRead* lastRead) : edit_(edit), lastRead_(lastRead) {
+  frame_.setSingleShot(true);
+  frame_.setInterval(16);  // one frame at 60 Hz
+  QObject::connect(&frame_, &QTimer::timeout, edit_, [this] { ShowNumber(); });
+  QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+    number_.reset();
+    pending_ = false;
+  });
   QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& text) {
     // The box's frame and margins take about 8 pixels of its width.
     const int room = edit_->width() - 8;
@@ -17,12 +24,31 @@ LineEditBox::LineEditBox(QLineEdit* edit, LastRead* lastRead) : edit_(edit), las
 
 QString LineEditBox::Text() const {
   lastRead_->box = edit_;
+  ShowNumber();
   return edit_->text();
 }
 
 void LineEditBox::SetText(const QString& text) {
+  number_.reset();
+  pending_ = false;
   edit_->setText(text);
   edit_->setCursorPosition(0);
+}
+
+void LineEditBox::SetNumber(double value) {
+  number_ = value;
+  pending_ = true;
+  if (!frame_.isActive()) {
+    frame_.start();
+  }
+}
+
+void LineEditBox::ShowNumber() const {
+  if (pending_) {
+    pending_ = false;
+    edit_->setText(NumToText(*number_));
+    edit_->setCursorPosition(0);
+  }
 }
 
 PlainTextBox::PlainTextBox(QPlainTextEdit* edit) : edit_(edit) {

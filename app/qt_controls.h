@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/control_interfaces.h"
 #include "platform/timer_pace.h"
@@ -25,16 +26,27 @@ struct LastRead {
 };
 
 // A one-line box. A value wider than the box shows from its first character,
-// sign and leading digits, and whole in the box's tooltip.
+// sign and leading digits, and whole in the box's tooltip. A number the model
+// sets on every step is written into the widget at most once a frame; reading
+// the box writes it at once.
 class LineEditBox : public TextBox {
  public:
   LineEditBox(QLineEdit* edit, LastRead* lastRead);
   QString Text() const override;
   void SetText(const QString& text) override;
+  void SetNumber(double value) override;
+  // The number the box shows or is about to show; nothing once the text is
+  // not a number the model set.
+  std::optional<double> Number() const { return number_; }
 
  private:
+  void ShowNumber() const;
+
   QLineEdit* edit_;
   LastRead* lastRead_;
+  std::optional<double> number_;
+  mutable bool pending_ = false;
+  QTimer frame_;
 };
 
 // A multi-line box. The model writes line breaks as CR LF; the widget shows

@@ -142,9 +142,11 @@ void CrankForces(Dadeza& m) {
 
 void EvaluateForces(Dadeza& m) {
   CopyStateToNamed(m);
-  for (m.I = 1; m.I <= 10; ++m.I) {
-    m.DY(m.I) = m.Y(m.I + 10);
+  // Counted in a register; the shared counter ends as the loop would leave it.
+  for (int i = 1; i <= 10; ++i) {
+    m.DY(i) = m.Y(i + 10);
   }
+  m.I = 11;
   m.FXA = m.FYA = m.FXB = m.FYB = 0;
   m.FX1 = m.FY1 = m.FX2 = m.FY2 = m.FX3 = m.FY3 = 0;
   m.MOM1 = m.MOM2 = m.MOM3 = m.MOM4 = 0;

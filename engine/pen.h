@@ -14,15 +14,29 @@ inline constexpr Real BodyMarkRadius = 0.1;
 
 class Pen {
  public:
-  explicit Pen(Surface& surface) : s_(surface) {}
+  // A surface without pixels still gets every coordinate checked, so that
+  // a run faults where it would on screen, but is spared the calls.
+  explicit Pen(Surface& surface) : s_(surface), shows_(surface.ShowsPixels()) {}
 
   void Line(Real x1, Real y1, Real x2, Real y2, Colour colour) {
-    s_.Line(ToSingle(x1), ToSingle(y1), ToSingle(x2), ToSingle(y2), colour);
+    const float a = ToSingle(x1), b = ToSingle(y1), c = ToSingle(x2), d = ToSingle(y2);
+    if (shows_) {
+      s_.Line(a, b, c, d, colour);
+    }
   }
   void Circle(Real x, Real y, Real radius, Colour colour) {
-    s_.Circle(ToSingle(x), ToSingle(y), ToSingle(radius), colour);
+    const float a = ToSingle(x), b = ToSingle(y), r = ToSingle(radius);
+    if (shows_) {
+      s_.Circle(a, b, r, colour);
+    }
   }
-  void Point(Real x, Real y, Colour colour) { s_.Point(ToSingle(x), ToSingle(y), colour); }
+  void Point(Real x, Real y, Colour colour) {
+    const float a = ToSingle(x), b = ToSingle(y);
+    if (shows_) {
+      s_.Point(a, b, colour);
+    }
+  }
+  bool ShowsPixels() const { return shows_; }
 
   // An arrow is three lines from its tip to the body: the whole vector, then
   // its horizontal and its vertical component.
@@ -34,6 +48,7 @@ class Pen {
 
  private:
   Surface& s_;
+  bool shows_;
 };
 
 }  // namespace vantelo

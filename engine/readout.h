@@ -2,13 +2,13 @@
 
 #include "platform/checked.h"
 #include "platform/control_interfaces.h"
-#include "platform/number_text.h"
 
 namespace vantelo {
 
-// A value shown in a readout box ("T=", "L=") in the general number form.
+// A value shown in a readout box ("T=", "L="); the box writes it in the
+// general number form when it is read or shown.
 inline void ShowReadout(TextBox& box, Real value) {
-  box.SetText(NumToText(value.value()));
+  box.SetNumber(value.value());
 }
 
 }  // namespace vantelo

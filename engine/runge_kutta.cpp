@@ -5,40 +5,64 @@
 
 namespace vantelo {
 
+namespace {
+
+// The stages below are sums and products of finite values and constants: an
+// operation that overflows leaves an infinity or a NaN in the statement's
+// result, none can turn it finite again (no division by a result, no
+// arctangent). So one check of each stored result finds every fault that a
+// check after each operation would, and the numbers are the same to the bit.
+double Of(const Real& x) {
+  return x.value();
+}
+
+// The loop over the state indices 1..20 with the shared counter IR following
+// along and left at 21, as a loop over IR itself leaves it. Counting in a
+// local lets the compiler see that every index is within the arrays.
+template <typename Body>
+void ForEachState(Dadeza& m, Body body) {
+  for (std::int16_t i = 1; i <= 20; ++i) {
+    m.IR = i;
+    body(i);
+  }
+  m.IR = 21;
+}
+
+}  // namespace
+
 void RungeKuttaStep(Dadeza& m, Controls& ui) {
   m.TT = m.T;
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.Y0(m.IR) = m.Y(m.IR);
-  }
+  ForEachState(m, [&](int i) { m.Y0(i) = m.Y(i); });
 
   EvaluateForces(m);
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K1(m.IR) = m.H * m.DY(m.IR);            // k1 = h f(t, y)
-    m.Y(m.IR) = m.K1(m.IR) / 2 + m.Y0(m.IR);  // y = y0 + k1/2
-  }
+  ForEachState(m, [&](int i) {
+    m.K1(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));         // k1 = h f(t, y)
+    m.Y(i) = CheckFinite(Of(m.K1(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k1/2
+  });
 
   m.TT = m.H / 2 + m.T;
   EvaluateForces(m);
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K2(m.IR) = m.H * m.DY(m.IR);            // k2 = h f(t + h/2, y0 + k1/2)
-    m.Y(m.IR) = m.K2(m.IR) / 2 + m.Y0(m.IR);  // y = y0 + k2/2
-  }
+  ForEachState(m, [&](int i) {
+    m.K2(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));         // k2 = h f(t + h/2, y0 + k1/2)
+    m.Y(i) = CheckFinite(Of(m.K2(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k2/2
+  });
 
   EvaluateForces(m);
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K3(m.IR) = m.H * m.DY(m.IR);        // k3 = h f(t + h/2, y0 + k2/2)
-    m.Y(m.IR) = m.Y0(m.IR) + m.K3(m.IR);  // y = y0 + k3
-  }
+  ForEachState(m, [&](int i) {
+    m.K3(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));     // k3 = h f(t + h/2, y0 + k2/2)
+    m.Y(i) = CheckFinite(Of(m.Y0(i)) + Of(m.K3(i)));  // y = y0 + k3
+  });
 
   m.TT = m.T + m.H;
   EvaluateForces(m);
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
-    m.K4(m.IR) = m.H * m.DY(m.IR);  // k4 = h f(t + h, y0 + k3)
-  }
-  for (m.IR = 1; m.IR <= 20; Increment(m.IR)) {
+  ForEachState(m, [&](int i) {
+    m.K4(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));  // k4 = h f(t + h, y0 + k3)
+  });
+  ForEachState(m, [&](int i) {
     // y = y0 + (k1 + 2 k2 + 2 k3 + k4) / 6
-    m.Y(m.IR) = (2 * m.K2(m.IR) + m.K1(m.IR) + 2 * m.K3(m.IR) + m.K4(m.IR)) / 6 + m.Y0(m.IR);
-  }
+    m.Y(i) = CheckFinite((2 * Of(m.K2(i)) + Of(m.K1(i)) + 2 * Of(m.K3(i)) + Of(m.K4(i))) / 6 +
+                         Of(m.Y0(i)));
+  });
 
   CopyStateToNamed(m);
   m.TPlot = m.TPlot + m.H;

@@ -35,6 +35,10 @@ double NearestSquared(double px, double py, double qx, double qy) {
 
 void TrailMemory::Extend(Pen& pen, Colour colour, Real x1, Real y1, Real x2, Real y2,
                          const ErasedAround& erased) {
+  // Nothing to mend where nothing is seen; the numbers do not depend on it.
+  if (!pen.ShowsPixels()) {
+    return;
+  }
   if (count_ > 0 && At(count_ - 1).x == x1 && At(count_ - 1).y == y1) {
     Repair(pen, colour, erased);
   } else {

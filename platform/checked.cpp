@@ -22,12 +22,4 @@ std::int16_t CInt16(long value) {
   return static_cast<std::int16_t>(value);
 }
 
-float ToSingle(Real x) {
-  const double v = x.value();
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
-    RaiseFloatFault(FloatFaultKind::Overflow);
-  }
-  return static_cast<float>(v);
-}
-
 }  // namespace vantelo

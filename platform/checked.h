@@ -91,10 +91,20 @@ std::int32_t CLng(Real x);
 // The 16-bit integers of the model: assignments and increments are checked.
 std::int16_t CInt16(long value);
 inline void Increment(std::int16_t& counter) {
-  counter = CInt16(long{counter} + 1);
+  // Inline: the loops of every step count with it.
+  if (counter == std::numeric_limits<std::int16_t>::max()) [[unlikely]] {
+    throw IntegerOverflow();
+  }
+  ++counter;
 }
 
 // Drawing coordinates are single precision; a value beyond its range overflows.
-float ToSingle(Real x);
+inline float ToSingle(Real x) {
+  const double v = x.value();
+  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) [[unlikely]] {
+    RaiseFloatFault(FloatFaultKind::Overflow);
+  }
+  return static_cast<float>(v);
+}
 
 }  // namespace vantelo

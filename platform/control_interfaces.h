@@ -8,6 +8,8 @@
 
 #include "platform/palette.h"
 
+#include "platform/number_text.h"
+
 namespace vantelo {
 
 class TextBox {
@@ -15,6 +17,10 @@ class TextBox {
   virtual ~TextBox() = default;
   virtual QString Text() const = 0;
   virtual void SetText(const QString& text) = 0;
+  // Shows a number in the general number form. A box may keep the number
+  // and write its text only when the text is read or comes on screen: the
+  // model sets readouts on every step, far more often than anyone looks.
+  virtual void SetNumber(double value) { SetText(NumToText(value)); }
 };
 
 class Timer {
@@ -73,6 +79,9 @@ class Surface {
   virtual void SetCurrentPosition(float x, float y) = 0;
   // Text with its top-left corner at the current position, in the foreground colour.
   virtual void Print(const QString& text) = 0;
+  // False for a surface that keeps no pixels: what only mends the picture
+  // (kept trajectories drawn again) can be left out on it.
+  virtual bool ShowsPixels() const { return true; }
 };
 
 }  // namespace vantelo

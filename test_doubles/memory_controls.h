@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,14 +14,34 @@
 
 namespace vantelo {
 
+// A number set into the box is written as text only when the text is read.
 class MemoryTextBox : public TextBox {
  public:
   explicit MemoryTextBox(QString text = {}) : text_(std::move(text)) {}
-  QString Text() const override { return text_; }
-  void SetText(const QString& text) override { text_ = text; }
+  QString Text() const override {
+    if (pending_) {
+      text_ = NumToText(*number_);
+      pending_ = false;
+    }
+    return text_;
+  }
+  void SetText(const QString& text) override {
+    text_ = text;
+    number_.reset();
+    pending_ = false;
+  }
+  void SetNumber(double value) override {
+    number_ = value;
+    pending_ = true;
+  }
+  // The number the box shows, as the window's boxes keep it; nothing once
+  // a text was set.
+  std::optional<double> Number() const { return number_; }
 
  private:
-  QString text_;
+  mutable QString text_;
+  std::optional<double> number_;
+  mutable bool pending_ = false;
 };
 
 class MemoryTimer : public Timer {
@@ -100,6 +121,7 @@ class NullSurface : public Surface {
   void Point(float, float, Colour) override {}
   void SetCurrentPosition(float, float) override {}
   void Print(const QString&) override {}
+  bool ShowsPixels() const override { return false; }
 
  private:
   int left_ = 0;
@@ -123,6 +145,8 @@ class RecordingSurface : public NullSurface {
   void Point(float x, float y, Colour colour) override;
   void SetCurrentPosition(float x, float y) override;
   void Print(const QString& text) override;
+  // Its record stands for the pixels: it is to hold every line drawn.
+  bool ShowsPixels() const override { return true; }
 
   const QStringList& Calls() const { return calls_; }
   void Forget() { calls_.clear(); }

@@ -16,6 +16,7 @@
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
 #include "tools/sim_names.h"
+#include "tools/sweep.h"
 #include "window_logic/example_link.h"
 #include "window_logic/main_window_logic.h"
 
@@ -25,6 +26,7 @@ namespace {
 const char kUsage[] =
     "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
     "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+    "                      [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
     "       vantelo-sim --link vantelo:example/N?... [--ticks K | --steps K] [--print ...]\n"
     "\n"
     "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
@@ -38,6 +40,14 @@ const char kUsage[] =
     "выводят эту справку.\n"
     "--link выполняет ссылку книги на пример, как окно по щелчку (выбор, окошки,\n"
     "ползунок, пуск, если в ссылке start=1), вместо N, --set, --slider и --no-select.\n"
+    "\n"
+    "С --sweep пример выполняется по разу для каждого значения ИМЕНИ (Text3..Text6\n"
+    "или Slider1) от ОТ до ДО с шагом ШАГ, несколько --sweep дают сетку; прогоны\n"
+    "идут на J ядрах (по умолчанию на всех). Выводится CSV: строка заголовка, затем\n"
+    "строка на прогон со значениями ИМЕН, ИМЕНАМИ из --print в конце прогона и\n"
+    "первым сообщением; --csv пишет её в ФАЙЛ, --png рисует ИМЕНА против первого\n"
+    "ИМЕНИ. --shard K/N выполняет K-ю из N равных частей прогонов (заголовок только\n"
+    "в первой), так что CSV-файлы частей по порядку складываются в целую таблицу.\n"
     "\n"
     "Код выхода: 0 - выполнено; 1 - не удалось записать рисунок или иной сбой;\n"
     "2 - ошибка в командной строке или файл --csv, --png нельзя открыть для записи.\n";
@@ -62,6 +72,8 @@ struct Options {
   std::vector<SimReader> readers;
   QString csv, png;
   std::optional<ExampleLink> link;
+  SweepOptions sweep;
+  bool haveShard = false;
 };
 
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
@@ -129,6 +141,23 @@ Options Parse(const QStringList& args) {
       o.csv = value();
     } else if (a == QStringLiteral("--png")) {
       o.png = value();
+    } else if (a == QStringLiteral("--sweep")) {
+      QString error;
+      const std::optional<SweepAxis> axis = ParseSweepAxis(value(), error);
+      if (!axis) {
+        throw UsageError(error);
+      }
+      o.sweep.axes.push_back(*axis);
+    } else if (a == QStringLiteral("--shard")) {
+      QString error;
+      const std::optional<Shard> shard = ParseShard(value(), error);
+      if (!shard) {
+        throw UsageError(error);
+      }
+      o.sweep.shard = *shard;
+      o.haveShard = true;
+    } else if (a == QStringLiteral("--jobs")) {
+      o.sweep.jobs = static_cast<int>(ParseNumber(value(), 1, 1024, a));
     } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
       throw UsageError(QStringLiteral("неизвестный параметр ") + a);
     } else if (!haveExample) {
@@ -148,6 +177,9 @@ Options Parse(const QStringList& args) {
   }
   if (haveTicks && haveSteps) {
     throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
+  }
+  if (o.haveShard && o.sweep.axes.empty()) {
+    throw UsageError(QStringLiteral("--shard делит только --sweep"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (path->isNull()) {
@@ -286,6 +318,14 @@ int Run(const Options& o) {
   return 0;
 }
 
+int Sweep(const Options& o) {
+  SweepOptions sweep = o.sweep;
+  sweep.csv = o.csv;
+  sweep.png = o.png;
+  return RunSweep({o.example, o.select, o.boxes, o.slider, o.steps, o.count, o.names, o.readers},
+                  sweep);
+}
+
 }  // namespace
 }  // namespace vantelo
 
@@ -309,6 +349,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     // Numbers typed into the boxes are read in the user's locale, as the window does.
     QLocale::setDefault(QLocale::system());
+    if (!options.sweep.axes.empty()) {
+      return vantelo::Sweep(options);
+    }
     return vantelo::Run(options);
   } catch (const vantelo::UsageError& error) {
     vantelo::Write(stderr, QStringLiteral("vantelo-sim: ") + error.what() + QLatin1Char('\n'));

@@ -303,6 +303,11 @@ void FormR::DrawGrid() {
   Surface& p = ui_.Picture1;
   p.SetPosition(0, 0);
   p.Scale(-5, 5, 5, -5);
+  // The grid only mends pixels; on a surface without any, every tenth tick
+  // would go through hundreds of lines for nothing.
+  if (!p.ShowsPixels()) {
+    return;
+  }
   for (int i = -5; i <= 5; ++i) {
     for (int k = -5; k <= 5; ++k) {
       p.Line(static_cast<float>(-i), static_cast<float>(k), static_cast<float>(i),

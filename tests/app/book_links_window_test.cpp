@@ -95,6 +95,20 @@ TEST_F(BookLinksWindow, TryLinkOfTheSampleBookSelectsFillsAndStarts) {
   window.Command4->click();
 }
 
+// A link started after another example's picture: the link's example is in
+// front and its run is recorded for the instruments, as after a click.
+TEST_F(BookLinksWindow, LinkBringsItsSurfaceToTheFrontAndRecordsItsRun) {
+  LoadSampleBook();
+  window.List1->setCurrentRow(5);
+  ClickOn(QStringLiteral("Попробуйте: угол 30°"));
+  QWidget* front = window.childAt(window.Picture1->geometry().center());
+  EXPECT_EQ(front ? front->objectName() : QString(), QStringLiteral("Picture1"));
+  window.Command4->click();
+  window.Command7->click();
+  window.Command7->click();
+  EXPECT_EQ(window.History().Rows(), 2);
+}
+
 TEST_F(BookLinksWindow, LinksWrittenByLibreOfficeWork) {
   LoadRtf("libreoffice_links.rtf");
   ClickOn(QStringLiteral("Попробуйте: угол 60°"));

@@ -1,0 +1,114 @@
+#include "app/instrument_actions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vantelo {
+namespace {
+
+void Warn(QWidget* parent, const QString& text) {
+  QMessageBox::warning(parent, QStringLiteral("Vantelo"), text);
+}
+
+}  // namespace
+
+InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
+                                     std::function<PictureBox*()> picture,
+                                     std::function<QString()> readouts)
+    : QObject(window),
+      window_(window),
+      history_(history),
+      picture_(std::move(picture)),
+      readouts_(std::move(readouts)) {
+  Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    PictureBox* target = clicked_ ? clicked_ : picture_();
+    clicked_ = nullptr;
+    SavePicture(target);
+  });
+  Add(QStringLiteral("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      [this] { SaveData(); });
+  Add(QStringLiteral("Копировать значения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+      [this] { CopyValues(); });
+  Add(QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowPlot(); });
+}
+
+void InstrumentActions::Add(const QString& text, const QKeySequence& shortcut,
+                            std::function<void()> run) {
+  auto* action = new QAction(text, window_);
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  connect(action, &QAction::triggered, this, std::move(run));
+  actions_ << action;
+}
+
+void InstrumentActions::AddTo(QMenu& menu, PictureBox* clicked) {
+  clicked_ = clicked;
+  connect(&menu, &QMenu::aboutToHide, this, [this] {
+    // The menu hides before its action runs: forget the surface only after.
+    QMetaObject::invokeMethod(
+        this, [this] { clicked_ = nullptr; }, Qt::QueuedConnection);
+  });
+  menu.addActions(actions_);
+}
+
+void InstrumentActions::RunStarted() {
+  if (plot_) {
+    plot_->RunStarted();
+  }
+}
+
+void InstrumentActions::SavePicture(PictureBox* picture) {
+  const QString path =
+      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить рисунок"), LastFolder(),
+                                   QStringLiteral("Рисунок PNG (*.png)"));
+  if (path.isEmpty()) {
+    return;
+  }
+  LastFolder() = QFileInfo(path).absolutePath();
+  // The picture as it is now, at its own size.
+  if (!picture->surface().Image().save(path, "PNG")) {
+    Warn(window_, QStringLiteral("Не удалось сохранить рисунок в файл\n") + path);
+  }
+}
+
+void InstrumentActions::SaveData() {
+  if (!history_.Active()) {
+    Warn(window_, QStringLiteral("Нет данных: сначала запустите пример."));
+    return;
+  }
+  const QString path =
+      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить данные"), LastFolder(),
+                                   QStringLiteral("Таблица CSV (*.csv)"));
+  if (path.isEmpty()) {
+    return;
+  }
+  LastFolder() = QFileInfo(path).absolutePath();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Saving reads the run's file; the run itself goes on afterwards.
+  const bool saved = history_.SaveCsv(path);
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    Warn(window_,
+         QStringLiteral("Не удалось сохранить данные в файл\n%1\n%2").arg(path, history_.Error()));
+  }
+}
+
+void InstrumentActions::CopyValues() {
+  QGuiApplication::clipboard()->setText(readouts_());
+}
+
+void InstrumentActions::ShowPlot() {
+  if (!plot_) {
+    plot_ = new PlotWindow(history_, window_);
+    plot_->setAttribute(Qt::WA_DeleteOnClose);
+    plot_->setWindowIcon(window_->windowIcon());
+  }
+  plot_->show();
+  plot_->raise();
+  plot_->activateWindow();
+}
+
+}  // namespace vantelo

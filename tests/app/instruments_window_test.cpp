@@ -1,0 +1,99 @@
+// The instruments in the real window: the context menu of the pictures, the
+// readouts on the clipboard, the live plot with its accuracy figures, and
+// the readouts that reach the screen although they are written lazily.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/main_window.h"
+
+namespace vantelo {
+namespace {
+
+// Lets the window run until `done` or two seconds have passed.
+template <typename Done>
+void WaitFor(Done done) {
+  QDeadlineTimer deadline(2000);
+  while (!done() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+}
+
+// Runs the projectile until it lands, at the window's own pace (QTest's
+// waits sleep between rounds of events and would slow the timer down).
+void Fly(FormRWindow& window) {
+  window.show();
+  window.List1->setCurrentRow(3);
+  window.Command3->click();
+  QDeadlineTimer deadline(30000);
+  while (window.Timer2->isActive() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  }
+  ASSERT_FALSE(window.Timer2->isActive());
+}
+
+TEST(Instruments, PictureMenuAndShortcuts) {
+  FormRWindow window;
+  QMenu menu;
+  window.Instruments().AddTo(menu, window.Picture1);
+  QStringList items;
+  for (const QAction* action : menu.actions()) {
+    items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+  }
+  EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(),
+            "Сохранить рисунок… Ctrl+S|Сохранить данные… Ctrl+Shift+S|"
+            "Копировать значения Ctrl+Shift+C|График… Ctrl+G");
+  EXPECT_EQ(window.Picture1->contextMenuPolicy(), Qt::CustomContextMenu);
+  // The shortcuts work wherever the focus is in the window.
+  for (QAction* action : window.Instruments().Actions()) {
+    EXPECT_TRUE(window.actions().contains(action)) << action->text().toStdString();
+  }
+}
+
+TEST(Instruments, ReadoutsReachTheBoxesAndTheClipboard) {
+  FormRWindow window;
+  Fly(window);
+  // The boxes are written at most once a frame: the last value arrives.
+  WaitFor([&] { return window.Text5->text() == QStringLiteral("28.8500000000003"); });
+  EXPECT_EQ(window.Text5->text().toStdString(), "28.8500000000003");
+  EXPECT_EQ(window.History().Rows(), 578);
+  window.Instruments().CopyValues();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("T=28.8500000000003\nL=4087.07719483914\n"));
+}
+
+TEST(Instruments, PlotFollowsTheRunWithItsAccuracy) {
+  FormRWindow window;
+  window.show();
+  window.Instruments().ShowPlot();
+  PlotWindow* plot = window.Instruments().Plot();
+  ASSERT_NE(plot, nullptr);
+  Fly(window);
+  // Time against the first accuracy figure, the position error.
+  EXPECT_EQ(plot->XBox()->currentText(), QStringLiteral("T, с"));
+  EXPECT_EQ(plot->YBox()->currentText(), QStringLiteral("ошибка положения, м"));
+  WaitFor([&] { return plot->Accuracy()->text().contains(QStringLiteral("шагов: 578")); });
+  EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("шагов: 578")))
+      << plot->Accuracy()->text().toStdString();
+  EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("ошибка дальности, м: ")));
+
+  // The choice is kept for the next run of another example where it exists.
+  plot->YBox()->setCurrentText(QStringLiteral("Y2, м"));
+  window.List1->setCurrentRow(2);
+  window.Command3->click();
+  EXPECT_EQ(plot->YBox()->currentText(), QStringLiteral("Y2, м"));
+  WaitFor([&] { return plot->Accuracy()->text().contains(QStringLiteral("дрейф энергии: ")); });
+  EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("дрейф энергии: ")))
+      << plot->Accuracy()->text().toStdString();
+  window.Command4->click();
+}
+
+}  // namespace
+}  // namespace vantelo

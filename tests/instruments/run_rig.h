@@ -1,0 +1,44 @@
+#pragma once
+
+// One example run headless, as the window runs it, with its history.
+
+#include "instruments/run_history.h"
+#include "test_doubles/headless_controls.h"
+#include "window_logic/main_window_logic.h"
+
+namespace vantelo {
+
+class RunRig {
+ public:
+  explicit RunRig(int example) {
+    c.Slider1.OnChange([this] { form.Slider1_Change(); });
+    form.Form_Load();
+    c.List1.Select(example);
+    form.List1_Click();
+  }
+  // Presses "начать пример" and starts the history as the window does.
+  void Start() {
+    form.Command3_Click();
+    history.Begin(form.Model(), c.Text5.Text(), c.Text6.Text());
+  }
+  void Tick() {
+    form.Timer2_Timer();
+    history.Record(form.Model(), c.Text5.Number().value_or(NAN), c.Text6.Number().value_or(NAN));
+  }
+  double Last(const QString& column) const {
+    const std::vector<Column>& columns = history.Columns().Columns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].name == column) {
+        return history.Last()[i];
+      }
+    }
+    ADD_FAILURE() << "no column " << column.toStdString();
+    return NAN;
+  }
+
+  HeadlessControls c;
+  FormR form{c.ui};
+  RunHistory history;
+};
+
+}  // namespace vantelo

@@ -1,0 +1,72 @@
+#pragma once
+
+// Parameter sweeps of vantelo-sim: one headless run of the example per value
+// (or per point of a grid of values), spread over the cores, one CSV row per
+// run. A sweep can be cut into equal shards, so that its parts run on other
+// machines and their CSV files concatenate into the whole table.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "tools/sim_names.h"
+
+namespace vantelo {
+
+// NAME=FROM:TO:STEP: the input box Text3..Text6 or the slider Slider1 takes
+// FROM, FROM + STEP, ... up to TO (TO itself when the steps reach it).
+struct SweepAxis {
+  QString name;
+  double from = 0, to = 0, step = 0;
+  long count = 0;
+};
+
+// The axis, or the reason it cannot be one.
+std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error);
+
+// K/N with 1 <= K <= N: the K-th of N equal parts of the runs.
+struct Shard {
+  long part = 1, parts = 1;
+};
+std::optional<Shard> ParseShard(const QString& text, QString& error);
+
+// One run as vantelo-sim does it: select the example, set the boxes and the
+// slider, press "начать пример", then ticks or single steps.
+struct SimSetup {
+  int example = 0;
+  bool select = true;
+  std::vector<std::pair<QString, QString>> boxes;
+  std::optional<int> slider;
+  bool steps = false;
+  long count = 100000;
+  QStringList names;
+  std::vector<SimReader> readers;
+};
+
+struct SweepOptions {
+  std::vector<SweepAxis> axes;
+  Shard shard;
+  int jobs = 0;  // threads; 0 for one per core
+  QString csv;   // the table; empty for standard output
+  QString png;   // the picture of the results; empty for none
+};
+
+// The table's header line and the runs of the shard, in order, as CSV lines.
+// `progress` is called from the calling thread with the runs done so far.
+struct SweepTable {
+  QString header;
+  QStringList rows;
+  long first = 0;  // index of the shard's first run in the whole sweep
+  long total = 0;  // runs in the whole sweep
+};
+SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
+                         const std::function<void(long done, long of)>& progress = {});
+
+// The whole command: runs the table, writes it (with the header only in the
+// first shard) and the picture. Returns the exit code; says why on stderr.
+int RunSweep(const SimSetup& setup, const SweepOptions& options);
+
+}  // namespace vantelo
