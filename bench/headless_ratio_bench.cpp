@@ -16,8 +16,7 @@
 #include <cstring>
 #include <memory>
 
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "bench/headless_rig.h"
 
 namespace vantelo {
 namespace {
@@ -293,31 +292,9 @@ struct Plain {
   }
 };
 
-class Rig {
- public:
-  explicit Rig(int example) : example_(example) {
-    c_.Slider1.OnChange([this] { form_.Slider1_Change(); });
-    form_.Form_Load();
-    Restart();
-  }
-  void Restart() {
-    c_.List1.Select(example_);
-    form_.List1_Click();
-    form_.Command3_Click();
-  }
-  FormR& Form() { return form_; }
-  bool Failed() const { return !c_.Messages.Messages().empty(); }
-
- private:
-  int example_;
-  std::array<NullSurface, 3> pictures_;
-  HeadlessControls c_{pictures_[0], pictures_[1], pictures_[2]};
-  FormR form_{c_.ui};
-};
-
 // The tick that vantelo-sim runs, without its output.
 void TickHeadless(benchmark::State& state) {
-  auto rig = std::make_unique<Rig>(static_cast<int>(state.range(0)));
+  auto rig = std::make_unique<Rig<NullSurface>>(static_cast<int>(state.range(0)));
   int steps = 0;
   for (auto _ : state) {
     rig->Form().Timer2_Timer();
@@ -334,7 +311,7 @@ void TickHeadless(benchmark::State& state) {
 }
 
 void PlainStep(benchmark::State& state) {
-  Rig rig(static_cast<int>(state.range(0)));
+  Rig<NullSurface> rig(static_cast<int>(state.range(0)));
   const Plain start(rig.Form().Model());
   for (int i = 0; i < kStepsPerRun; ++i) {
     rig.Form().Command7_Click();

@@ -8,9 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "bench/headless_rig.h"
 #include "surface/image_surface.h"
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 namespace {
@@ -19,29 +18,6 @@ constexpr int kExamples[] = {0, 1, 2, 3, 4, 7, 8};
 // Runs are restarted now and then so that every timed step is one of a
 // normal run, not of a shell far below the ground.
 constexpr int kStepsPerRun = 2000;
-
-template <typename Picture>
-class Rig {
- public:
-  explicit Rig(int example) : example_(example) {
-    c_.Slider1.OnChange([this] { form_.Slider1_Change(); });
-    form_.Form_Load();
-    Restart();
-  }
-  void Restart() {
-    c_.List1.Select(example_);
-    form_.List1_Click();
-    form_.Command3_Click();
-  }
-  FormR& Form() { return form_; }
-  bool Failed() const { return !c_.Messages.Messages().empty(); }
-
- private:
-  int example_;
-  std::array<Picture, 3> pictures_;
-  HeadlessControls c_{pictures_[0], pictures_[1], pictures_[2]};
-  FormR form_{c_.ui};
-};
 
 template <typename Picture, bool tick>
 void Run(benchmark::State& state) {
