@@ -1,7 +1,7 @@
 // vantelo-sim: runs an example of the viewer without a window, through the
 // same window logic and control interfaces, and prints what came out.
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
+#include "tools/output_file.h"
 #include "tools/sim_names.h"
 #include "window_logic/main_window_logic.h"
 
@@ -32,7 +33,10 @@ const char kUsage[] =
     "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
     "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
     "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
-    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера.\n";
+    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера. Файл заменяется,\n"
+    "только когда записан целиком; канал или устройство пишутся напрямую.\n"
+    "Код выхода: 0 готово, 1 не удалось записать вывод, 2 ошибка в аргументах\n"
+    "или файл вывода нельзя открыть.\n";
 
 class UsageError {
  public:
@@ -55,9 +59,13 @@ struct Options {
   QString csv, png;
 };
 
+// Digits with an optional minus and nothing else: no blanks, no plus sign.
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
-  bool ok = false;
-  const long value = text.toLong(&ok);
+  bool ok = !text.isEmpty() && text != QStringLiteral("-");
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    ok = ok && ((text[i] >= u'0' && text[i] <= u'9') || (i == 0 && text[i] == u'-'));
+  }
+  const long value = ok ? text.toLong(&ok) : 0;
   if (!ok || value < low || value > high) {
     throw UsageError(QStringLiteral("%1: нужно целое число от %2 до %3, а не \"%4\"")
                          .arg(what)
@@ -129,12 +137,19 @@ Options Parse(const QStringList& args) {
     throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
-    if (path->isNull()) {
-      continue;
+    if (!path->isNull() && path->isEmpty()) {
+      throw UsageError(QStringLiteral("пустое имя файла"));
     }
-    QFile file(*path);
-    if (path->isEmpty() || !file.open(QIODevice::WriteOnly)) {
-      throw UsageError(QStringLiteral("не удаётся записать \"") + *path + QLatin1Char('"'));
+  }
+  // Two outputs into one file would leave a mixture of both.
+  if (!o.csv.isNull() && !o.png.isNull() && SameOutput(o.csv, o.png)) {
+    throw UsageError(QStringLiteral("--csv и --png называют один и тот же файл \"") + o.png +
+                     QLatin1Char('"'));
+  }
+  for (const QString* path : {&o.csv, &o.png}) {
+    if (!path->isNull() && SameOutput(*path, QStringLiteral("-"))) {
+      throw UsageError(QLatin1Char('"') + *path +
+                       QStringLiteral("\" — это стандартный вывод, а туда пишется отчёт"));
     }
   }
   return o;
@@ -154,6 +169,42 @@ void Write(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// The report on standard output and the files asked for, opened before the
+// run so that a place that cannot be written stops it before it starts.
+struct Outputs {
+  explicit Outputs(const Options& o) {
+    for (const auto& [path, file] : {std::pair{&o.csv, &csv}, std::pair{&o.png, &png}}) {
+      if (!path->isNull()) {
+        file->emplace(*path);
+        if (!(*file)->Open()) {
+          throw UsageError(
+              QStringLiteral("не удаётся записать \"%1\": %2").arg(*path, (*file)->Error()));
+        }
+      }
+    }
+    report.Open();
+  }
+
+  // Every output to its end; a failure is told on stderr, and the files that
+  // failed are not left half-written.
+  bool Commit() {
+    bool ok = true;
+    for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {
+      if (file != nullptr && !file->Commit()) {
+        const QString name = file == &report ? QStringLiteral("в стандартный вывод")
+                                             : QLatin1Char('"') + file->Path() + QLatin1Char('"');
+        Write(stderr,
+              QStringLiteral("vantelo-sim: не удаётся записать %1: %2\n").arg(name, file->Error()));
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+  std::optional<OutputFile> csv, png;
+  OutputFile report{QStringLiteral("-")};
+};
+
 // The surface an example draws on: the analog chains their own, the truck
 // its own, every other example Picture1.
 std::size_t PictureIndex(int exampleNo) {
@@ -167,7 +218,7 @@ std::size_t PictureIndex(int exampleNo) {
   }
 }
 
-int Run(const Options& o) {
+int Run(const Options& o, Outputs& outputs) {
   // Pictures are drawn for real only when one is to be written.
   std::array<ImageSurface, 3> images;
   std::array<NullSurface, 3> blanks;
@@ -207,13 +258,9 @@ int Run(const Options& o) {
   }
   handle([&] { form.Command3_Click(); });
 
-  std::optional<QFile> csv;
-  if (!o.csv.isNull()) {
-    csv.emplace(o.csv);
-    if (!csv->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      throw UsageError(QStringLiteral("не удаётся записать \"") + o.csv + QLatin1Char('"'));
-    }
-    csv->write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
+  std::optional<OutputFile>& csv = outputs.csv;
+  if (csv) {
+    csv->Write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
   }
 
   long done = 0;
@@ -232,7 +279,7 @@ int Run(const Options& o) {
       for (const SimReader& read : o.readers) {
         row += QLatin1Char(',') + CsvField(FormatSimValue(read(form)));
       }
-      csv->write((row + QLatin1Char('\n')).toUtf8());
+      csv->Write((row + QLatin1Char('\n')).toUtf8());
     }
   }
 
@@ -246,18 +293,16 @@ int Run(const Options& o) {
     out += QStringLiteral("message: ") + EscapeLine(msg.title) + QStringLiteral(" | ") +
            EscapeLine(msg.text) + QLatin1Char('\n');
   }
-  Write(stdout, out);
-  std::fflush(stdout);
+  outputs.report.Write(out.toUtf8());
 
-  if (!o.png.isNull()) {
-    const QImage& picture = images[PictureIndex(form.Model().ExampleNo)].Image();
-    if (!picture.save(o.png, "PNG")) {
-      Write(stderr,
-            QStringLiteral("vantelo-sim: не удаётся записать \"") + o.png + QStringLiteral("\"\n"));
-      return 1;
-    }
+  if (outputs.png) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    images[PictureIndex(form.Model().ExampleNo)].Image().save(&buffer, "PNG");
+    outputs.png->Write(encoded);
   }
-  return 0;
+  return outputs.Commit() ? 0 : 1;
 }
 
 }  // namespace
@@ -276,6 +321,7 @@ int main(int argc, char* argv[]) {
     // The arguments are checked before anything else starts, so that a
     // mistake gets one line of explanation and nothing more.
     const vantelo::Options options = vantelo::Parse(args);
+    vantelo::Outputs outputs(options);
     // Fonts for text on the pictures, without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -283,7 +329,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     // Numbers typed into the boxes are read in the user's locale, as the window does.
     QLocale::setDefault(QLocale::system());
-    return vantelo::Run(options);
+    return vantelo::Run(options, outputs);
   } catch (const vantelo::UsageError& error) {
     vantelo::Write(stderr, QStringLiteral("vantelo-sim: ") + error.what() + QLatin1Char('\n'));
     return 2;
