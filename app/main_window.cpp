@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <exception>
+#include <new>
 
 #include "app/look.h"
 #include "book/rtf_reader.h"
@@ -33,6 +35,31 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& caption, int l
                 int width, int height) {
   return Place(new QLabel(caption, parent), name, left, top, width, height);
 }
+
+// The window is frozen for the load, as a single-threaded window is: no
+// example step runs until it is over, also while one of its messages is open.
+// However the load ends, the steps resume, the pointer comes back and the bar
+// is full.
+class LoadingScope {
+ public:
+  LoadingScope(QWidget* window, QProgressBar* bar, int& busy)
+      : window_(window), bar_(bar), busy_(busy) {
+    bar_->setValue(10);
+    bar_->repaint();
+    window_->setCursor(Qt::WaitCursor);
+  }
+  ~LoadingScope() {
+    window_->unsetCursor();
+    bar_->setValue(100);
+  }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  QWidget* window_;
+  QProgressBar* bar_;
+  BusyScope busy_;
+};
 
 }  // namespace
 
@@ -134,8 +161,8 @@ void FormRWindow::CreateControls() {
 }
 
 void FormRWindow::Connect() {
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { Command1_Click(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Run([this] { Command2_Click(); }); });
   connect(Command3, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command3_Click(); }); });
   connect(Command4, &QPushButton::clicked, this,
@@ -146,7 +173,7 @@ void FormRWindow::Connect() {
           [this] { Run([this] { form_->Command6_Click(); }); });
   connect(Command7, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command7_Click(); }); });
-  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Run([this] { Command8_Click(); }); });
   // A selection by mouse or keyboard is a click on the list, and so is a
   // click on the entry that is already selected.
   connect(List1, &QListWidget::currentRowChanged, this,
@@ -165,30 +192,32 @@ void FormRWindow::Connect() {
   });
 }
 
+// Nothing may escape into Qt's event loop, which cannot carry an exception:
+// whatever a handler throws ends here, is shown, and the window goes on.
 void FormRWindow::Run(const std::function<void()>& handler) {
+  QString text;
   try {
     handler();
+    return;
   } catch (const RuntimeError& error) {
-    messages_->Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
-                    QStringLiteral("Vantelo"));
+    text = QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what());
+  } catch (const std::bad_alloc&) {
+    text = QStringLiteral("Не хватило памяти; действие прервано.");
+  } catch (const std::exception& error) {
+    text = QStringLiteral("Внутренняя ошибка: ") + QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    text = QStringLiteral("Внутренняя ошибка неизвестного рода.");
   }
+  messages_->Show(text, QStringLiteral("Vantelo"));
 }
 
 void FormRWindow::Command1_Click() {
-  // The window is frozen for the load, as a single-threaded window is: no
-  // example step runs until it is over, also while one of its messages is open.
-  ++busy_;
   book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
-  ProgressBar1->setValue(10);
-  ProgressBar1->repaint();
-  setCursor(Qt::WaitCursor);
+  const LoadingScope loading(this, ProgressBar1, busy_);
   book_.BookPassword = kBookPassword;
   LoadBook(book_, *messages_);
   ReadRtf(book_.BookText, *RichTextBox1->document());
   QGuiApplication::clipboard()->clear();
-  unsetCursor();
-  ProgressBar1->setValue(100);
-  --busy_;
 }
 
 void FormRWindow::Command2_Click() {
@@ -217,7 +246,7 @@ bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {
     rowBeforePress_ = List1->currentRow();
   }
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-    Image1_Click();
+    Run([this] { Image1_Click(); });
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -34,6 +34,9 @@ class FormRWindow : public QWidget {
   FormR& Form() { return *form_; }
   const BookFields& Book() const { return book_; }
   Form1* DescriptionWindow() const { return form1_; }
+  // Every handler of the window runs through here: whatever it throws is
+  // shown in a message box and the program keeps running.
+  void Run(const std::function<void()>& handler);
 
   // The controls, by their names in the window.
   QPushButton* Command1;
@@ -70,9 +73,6 @@ class FormRWindow : public QWidget {
  private:
   void CreateControls();
   void Connect();
-  // Runs a handler of the window's logic. A run-time error that no routine
-  // traps is reported in a message box; the program keeps running.
-  void Run(const std::function<void()>& handler);
 
   void Command1_Click();
   void Command2_Click();

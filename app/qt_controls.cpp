@@ -37,10 +37,9 @@ void QtTimer::SetEnabled(bool enabled) {
 }
 
 void QtMessageBox::Show(const QString& text, const QString& title) {
-  ++*busy_;
+  const BusyScope busy(*busy_);
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
   box.exec();
-  --*busy_;
 }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
