@@ -24,6 +24,8 @@ using rtf::FontFace;
 using rtf::FontFlavour;
 using rtf::HyperlinkTarget;
 using rtf::kFallbackCodePage;
+using rtf::kMaxTableCells;
+using rtf::kMaxTableDepth;
 using rtf::Kw;
 using rtf::Picture;
 using rtf::ReadFontEntry;
@@ -127,12 +129,14 @@ class Parser {
 
   // Paragraphs and tables.
   int Level() const;
+  int DepthShown() const;
   void EndParagraph();
   void SoftBreak();
   void CommitParagraph(int level);
   int RowDefLevel() const;
   void EndCell(int level);
   void EndRow(int level);
+  void EndFlattened();
 
   // Pictures and notes.
   void InsertImage(RtfImage image);
@@ -175,6 +179,8 @@ class Parser {
   unsigned formatVersion_ = 1;
   unsigned runVersion_ = 0;
   TableBuilder tables_{model_.body};
+  int cellsLeft_ = kMaxTableCells;
+  std::int64_t picturePixelsLeft_ = rtf::kMaxPicturePixels;
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
 };
@@ -309,7 +315,7 @@ void Parser::EndOfGroup(const State& closing, const State& parent) {
       if (parent.dest != Dest::Picture) {
         if (closing.sink == Sink::Body &&
             (parent.dest == Dest::Text || parent.dest == Dest::ShapePicture)) {
-          InsertImage(picture_.ToImage());
+          InsertImage(picture_.ToImage(picturePixelsLeft_));
           if (parent.dest == Dest::ShapePicture) {
             shapeHasPicture_ = true;
           }
@@ -884,23 +890,26 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
     case Kw::BrdrOff:
       break;  // no border: nothing to add
     case Kw::Cell:
-      if (st.dest == Dest::Text && st.sink == Sink::Body) {
-        EndCell(1);
-      }
-      break;
     case Kw::NestCell:
       if (st.dest == Dest::Text && st.sink == Sink::Body) {
-        EndCell(std::max(2, st.nesting));
+        const int level = kw == Kw::Cell ? 1 : std::max(2, st.nesting);
+        if (level <= DepthShown()) {
+          EndCell(level);
+        } else {
+          EndFlattened();
+        }
       }
       break;
     case Kw::Row:
-      if (st.sink == Sink::Body && st.dest == Dest::Text) {
-        EndRow(1);
-      }
-      break;
     case Kw::NestRow:
-      if (st.sink == Sink::Body && (st.dest == Dest::Text || st.dest == Dest::NestTableProps)) {
-        EndRow(std::max(2, st.nesting));
+      if (st.sink == Sink::Body &&
+          (st.dest == Dest::Text || (kw == Kw::NestRow && st.dest == Dest::NestTableProps))) {
+        const int level = kw == Kw::Row ? 1 : std::max(2, st.nesting);
+        if (level <= DepthShown()) {
+          EndRow(level);
+        } else {
+          EndFlattened();
+        }
       }
       break;
     default:
@@ -1204,7 +1213,12 @@ RtfColour Parser::Colour(std::int32_t index) const {
 
 int Parser::Level() const {
   const State& st = stack_.back();
-  return st.inTable ? std::max(1, st.nesting) : 0;
+  return st.inTable ? std::min(std::max(1, st.nesting), DepthShown()) : 0;
+}
+
+// How deep tables are built here: none once the document has used up its cells.
+int Parser::DepthShown() const {
+  return cellsLeft_ > 0 ? kMaxTableDepth : 0;
 }
 
 void Parser::EndParagraph() {
@@ -1241,6 +1255,7 @@ int Parser::RowDefLevel() const {
 }
 
 void Parser::EndCell(int level) {
+  --cellsLeft_;
   paragraph_.format = St().para;
   paragraph_.markFormat = St().chr;
   paragraph_.markFormat.link = 0;
@@ -1258,6 +1273,14 @@ void Parser::EndRow(int level) {
     EndCell(level);  // text after the last \cell: a cell of its own
   }
   tables_.EndRow(level);
+}
+
+// The end of a cell or row too deep (or past the last cell) to be built: the
+// cell's text becomes a paragraph of the cell around it.
+void Parser::EndFlattened() {
+  if (!paragraph_.runs.empty()) {
+    EndParagraph();
+  }
 }
 
 void Parser::InsertImage(RtfImage image) {
