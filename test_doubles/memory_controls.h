@@ -40,7 +40,7 @@ class MemorySlider : public Slider {
   explicit MemorySlider(int value = 50) : value_(value) {}
   void OnChange(std::function<void()> handler) { handler_ = std::move(handler); }
   int Value() const override { return value_; }
-  void SetValue(int position);
+  void SetValue(int position) override;
 
  private:
   int value_;
