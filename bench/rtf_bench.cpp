@@ -100,7 +100,7 @@ void OpenAtBoxWidth(benchmark::State& state, const QByteArray& rtf) {
 void BM_OpenNestedTables(benchmark::State& state) {
   OpenAtBoxWidth(state, hostile::NestedTables(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_OpenNestedTables)->DenseRange(2, 22, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenNestedTables)->Arg(3)->Arg(22)->Unit(benchmark::kMillisecond);
 
 // A nest again and again, up to 1 MB.
 void BM_OpenNestedTables1MB(benchmark::State& state) {
@@ -122,9 +122,24 @@ void BM_OpenWideRow(benchmark::State& state) {
 BENCHMARK(BM_OpenWideRow)->Arg(60)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 void BM_OpenLargePictures(benchmark::State& state) {
-  OpenAtBoxWidth(state, hostile::LargePictures(static_cast<int>(state.range(0)), 12000, 12000));
+  OpenAtBoxWidth(state, hostile::LargePictures(static_cast<int>(state.range(0)), 4000, 4000));
 }
-BENCHMARK(BM_OpenLargePictures)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargePictures)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTallLines1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::TallLines(1 << 20));
+}
+BENCHMARK(BM_OpenTallLines1MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTallPictures1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::TallPictures(1 << 20));
+}
+BENCHMARK(BM_OpenTallPictures1MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLongWord1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::LongWord(1 << 20));
+}
+BENCHMARK(BM_OpenLongWord1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantelo

@@ -8,6 +8,7 @@
 #include "book/rtf_fields.h"
 #include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
+#include "book/rtf_layout_budget.h"
 #include "book/rtf_pictures.h"
 #include "book/rtf_tables.h"
 #include "book/rtf_tokenizer.h"
@@ -180,6 +181,9 @@ class Parser {
   unsigned runVersion_ = 0;
   TableBuilder tables_{model_.body};
   int cellsLeft_ = kMaxTableCells;
+  double heightLeft_ = rtf::kMaxDocumentHeight;
+  double cellHeightLeft_ = rtf::kMaxCellHeight;  // in the open outermost cell
+  bool shrinking_ = false;                       // the height is spent: the rest is shown small
   std::int64_t picturePixelsLeft_ = rtf::kMaxPicturePixels;
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
@@ -1216,9 +1220,10 @@ int Parser::Level() const {
   return st.inTable ? std::min(std::max(1, st.nesting), DepthShown()) : 0;
 }
 
-// How deep tables are built here: none once the document has used up its cells.
+// How deep tables are built here: none once the document has used up its
+// cells or its height.
 int Parser::DepthShown() const {
-  return cellsLeft_ > 0 ? kMaxTableDepth : 0;
+  return cellsLeft_ > 0 && !shrinking_ ? kMaxTableDepth : 0;
 }
 
 void Parser::EndParagraph() {
@@ -1242,6 +1247,18 @@ void Parser::CommitParagraph(int level) {
     paragraph_.format.pageBreakBefore = true;
     pendingPageBreak_ = false;
   }
+  rtf::BreakLongWords(paragraph_);
+  rtf::ParagraphHeight height = rtf::EstimateHeight(paragraph_, model_.images);
+  if (height.wide > heightLeft_ || (level > 0 && height.narrow > cellHeightLeft_)) {
+    shrinking_ = true;
+  }
+  if (shrinking_) {
+    rtf::ShrinkParagraph(paragraph_, model_.images);
+    level = 0;
+    height = rtf::EstimateHeight(paragraph_, model_.images);
+  }
+  heightLeft_ -= height.wide;
+  cellHeightLeft_ = level > 0 ? cellHeightLeft_ - height.narrow : rtf::kMaxCellHeight;
   tables_.BlocksAt(level).push_back(RtfBlock{std::move(paragraph_), nullptr});
   paragraph_ = RtfParagraph{};
   FormatChanged();
@@ -1265,7 +1282,13 @@ void Parser::EndCell(int level) {
   if (!(tables_.CellEndsInTable(level) && paragraph_.runs.empty())) {
     CommitParagraph(level);
   }
-  tables_.EndCell(level);
+  // The paragraph may have used up what was left for tables.
+  if (level <= DepthShown()) {
+    tables_.EndCell(level);
+  }
+  if (level == 1) {
+    cellHeightLeft_ = rtf::kMaxCellHeight;
+  }
 }
 
 void Parser::EndRow(int level) {

@@ -46,6 +46,18 @@ inline QByteArray Repeated(const QByteArray& rtf, qsizetype size) {
   return out + "}";
 }
 
+// Documents that ask the layout for lines far taller or longer than any
+// book has, each about `size` bytes.
+inline QByteArray TallLines(qsizetype size) {
+  return Repeated("{\\rtf1\\fs3276\\sb9999\\sa9999 a\\par}", size);
+}
+inline QByteArray TallPictures(qsizetype size) {
+  return Repeated("{\\rtf1{\\pict\\pich99999\\picw10}}", size);
+}
+inline QByteArray LongWord(qsizetype size) {
+  return "{\\rtf1\\li99999 " + QByteArray(size, 'a') + "}";
+}
+
 // One row of `cells` cells, each with its number.
 inline QByteArray WideRow(int cells) {
   QByteArray rtf = "{\\rtf1\\ansi \\trowd";

@@ -185,6 +185,32 @@ TEST(RtfRobustness, DeepAndManyTablesAreFlattenedKeepingTheirText) {
   EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), 22);
 }
 
+// Lines that would make the document too tall for the text box to lay out:
+// past a budget the rest is shown small; every letter stays.
+TEST(RtfRobustness, TallDocumentsAreShownSmallKeepingTheirText) {
+  const QByteArray tall = hostile::TallLines(64 << 10);
+  const struct {
+    const char* what;
+    QByteArray rtf;
+    qsizetype letters;  // the letters "a" of the text
+  } cases[] = {
+      {"huge letters and spacing", tall, tall.count(" a\\par")},
+      {"tall pictures", hostile::TallPictures(64 << 10), 0},
+      {"one long word", hostile::LongWord(64 << 10), 64 << 10},
+      {"a long word in a nested cell",
+       "{\\rtf1\\intbl\\itap2 " + QByteArray(20000, 'a') +
+           "\\nestcell\\nestrow\\itap1 a\\cell\\row}",
+       20001},
+  };
+  for (const auto& c : cases) {
+    QTextDocument document;
+    ReadRtf(c.rtf, document);
+    document.setTextWidth(687);
+    EXPECT_LT(document.size().height(), 6e6) << c.what;
+    EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), c.letters) << c.what;
+  }
+}
+
 // Pictures small in the file but huge once decoded are decoded only while the
 // document's pixels last; the others keep their place and size.
 TEST(RtfRobustness, PicturesAreDecodedWithinTheDocumentsPixels) {
