@@ -9,6 +9,8 @@
 #include <QResizeEvent>
 #include <QToolTip>
 #include <cmath>
+#include <exception>
+#include <new>
 
 #include "app/look.h"
 #include "book/rtf_reader.h"
@@ -68,13 +70,28 @@ QString PaceName(Pace pace) {
   return {};
 }
 
-// The hourglass over the whole program, for as long as this lives.
-class WaitCursor {
+// The window is frozen for the load, as a single-threaded window is: no
+// example step runs until it is over, also while one of its messages is open.
+// However the load ends, the steps resume, the hourglass goes and the bar is
+// full.
+class LoadingScope {
  public:
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
+  LoadingScope(QProgressBar* bar, int& busy) : bar_(bar), busy_(busy) {
+    bar_->setValue(10);
+    bar_->repaint();
+    // Over the whole program: the book box and the description box too.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~LoadingScope() {
+    QGuiApplication::restoreOverrideCursor();
+    bar_->setValue(100);
+  }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  QProgressBar* bar_;
+  BusyScope busy_;
 };
 
 }  // namespace
@@ -303,9 +320,9 @@ void FormRWindow::RaiseExampleSurface() {
 }
 
 void FormRWindow::Connect() {
-  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { Command1_Click(); }); });
+  connect(Command2, &QPushButton::clicked, this, [this] { Run([this] { Command2_Click(); }); });
+  connect(Command3, &QPushButton::clicked, this, [this] { Run([this] { Command3_Click(); }); });
   connect(Command4, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command4_Click(); }); });
   connect(Command5, &QPushButton::clicked, this,
@@ -313,10 +330,12 @@ void FormRWindow::Connect() {
   connect(Command6, &QPushButton::clicked, this,
           [this] { Run([this] { form_->Command6_Click(); }); });
   connect(Command7, &QPushButton::clicked, this, [this] {
-    Run([this] { form_->Command7_Click(); });
-    RecordStep();
+    Run([this] {
+      form_->Command7_Click();
+      RecordStep();
+    });
   });
-  connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Run([this] { Command8_Click(); }); });
   // A selection by mouse or keyboard is a click on the list, and so is a
   // click on the entry that is already selected.
   connect(List1, &QListWidget::currentRowChanged, this, [this] {
@@ -333,8 +352,10 @@ void FormRWindow::Connect() {
           [this] { Run([this] { form_->Slider1_Change(); }); });
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (busy_ == 0) {
-      Run([this] { form_->Timer2_Timer(); });
-      RecordStep();
+      Run([this] {
+        form_->Timer2_Timer();
+        RecordStep();
+      });
     }
   });
 }
@@ -370,31 +391,32 @@ PictureBox* FormRWindow::ExampleSurface() const {
   }
 }
 
+// Nothing may escape into Qt's event loop, which cannot carry an exception:
+// whatever a handler throws ends here, is shown, and the window goes on.
 void FormRWindow::Run(const std::function<void()>& handler) {
+  QString text;
   try {
     handler();
+    return;
   } catch (const RuntimeError& error) {
-    messages_->Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
-                    QStringLiteral("Vantelo"));
+    text = QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what());
+  } catch (const std::bad_alloc&) {
+    text = QStringLiteral("Не хватило памяти; действие прервано.");
+  } catch (const std::exception& error) {
+    text = QStringLiteral("Внутренняя ошибка: ") + QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    text = QStringLiteral("Внутренняя ошибка неизвестного рода.");
   }
+  messages_->Show(text, QStringLiteral("Vantelo"));
 }
 
 void FormRWindow::Command1_Click() {
-  // The window is frozen for the load, as a single-threaded window is: no
-  // example step runs until it is over, also while one of its messages is open.
-  ++busy_;
   book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
-  ProgressBar1->setValue(10);
-  ProgressBar1->repaint();
-  {
-    const WaitCursor hourglass;
-    book_.BookPassword = kBookPassword;
-    LoadBook(book_, *messages_);
-    ReadRtf(book_.BookText, *RichTextBox1->document());
-    QGuiApplication::clipboard()->clear();
-  }
-  ProgressBar1->setValue(100);
-  --busy_;
+  const LoadingScope loading(ProgressBar1, busy_);
+  book_.BookPassword = kBookPassword;
+  LoadBook(book_, *messages_);
+  ReadRtf(book_.BookText, *RichTextBox1->document());
+  QGuiApplication::clipboard()->clear();
 }
 
 void FormRWindow::Command2_Click() {
@@ -463,7 +485,7 @@ bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {
     rowBeforePress_ = List1->currentRow();
   }
   if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-    Image1_Click();
+    Run([this] { Image1_Click(); });
     return true;
   }
   return QWidget::eventFilter(watched, event);

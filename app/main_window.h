@@ -47,6 +47,9 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  // Every handler of the window runs through here: whatever it throws is
+  // shown in a message box and the program keeps running.
+  void Run(const std::function<void()>& handler);
 
   // The controls, by their names in the window.
   QPushButton* Command1;
@@ -97,9 +100,6 @@ class FormRWindow : public QWidget {
   // The surface the selected example draws on comes in front of the other
   // two, so that an old picture never hides a running example.
   void RaiseExampleSurface();
-  // Runs a handler of the window's logic. A run-time error that no routine
-  // traps is reported in a message box; the program keeps running.
-  void Run(const std::function<void()>& handler);
 
   // The run's record for the instruments: a new one on "начать пример",
   // a row after every step.

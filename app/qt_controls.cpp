@@ -111,7 +111,7 @@ void QtTimer::Restart() {
 }
 
 void QtMessageBox::Show(const QString& text, const QString& title) {
-  ++*busy_;
+  const BusyScope busy(*busy_);
   ++shown_;
   QMessageBox box(QMessageBox::NoIcon,
                   title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text,
@@ -125,7 +125,6 @@ void QtMessageBox::Show(const QString& text, const QString& title) {
   if (waiting) {
     QGuiApplication::restoreOverrideCursor();
   }
-  --*busy_;
 }
 
 void ExampleList::focusInEvent(QFocusEvent* event) {

@@ -123,6 +123,19 @@ class QtListBox : public ListBox {
   QListWidget* list_;
 };
 
+// Raises a busy count for as long as it lives, however the scope is left: no
+// example step runs meanwhile.
+class BusyScope {
+ public:
+  explicit BusyScope(int& busy) : busy_(busy) { ++busy_; }
+  ~BusyScope() { --busy_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  int& busy_;
+};
+
 // Shows a modal box with an OK button only. While it is open the window does
 // not run example steps: `busy` is raised around it.
 // A box given no title shows the program's name, as the platform's boxes do.

@@ -3,11 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include "book/rtf_parser.h"
 #include "book/rtf_reader.h"
 #include "platform/code_pages.h"
+#include "test_doubles/hostile_rtf.h"
 
 namespace vantelo {
 namespace {
@@ -80,6 +82,64 @@ void BM_ParseRtf(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * rtf.size());
 }
 BENCHMARK(BM_ParseRtf)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Small documents whose reading or layout could grow far beyond their size:
+// each must open (read, build, lay out at the text box's width) in well under
+// two seconds, whatever its content, up to 1 MB.
+void OpenAtBoxWidth(benchmark::State& state, const QByteArray& rtf) {
+  for (auto _ : state) {
+    QTextDocument document;
+    ReadRtf(rtf, document);
+    document.setTextWidth(687);
+    benchmark::DoNotOptimize(document.documentLayout()->documentSize());
+  }
+  state.SetBytesProcessed(state.iterations() * rtf.size());
+  state.counters["bytes"] = static_cast<double>(rtf.size());
+}
+
+void BM_OpenNestedTables(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::NestedTables(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OpenNestedTables)->Arg(3)->Arg(22)->Unit(benchmark::kMillisecond);
+
+// A nest again and again, up to 1 MB.
+void BM_OpenNestedTables1MB(benchmark::State& state) {
+  OpenAtBoxWidth(
+      state,
+      hostile::Repeated(hostile::CompactNestedTables(static_cast<int>(state.range(0))), 1 << 20));
+}
+BENCHMARK(BM_OpenNestedTables1MB)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(22)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OpenWideRow(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::WideRow(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_OpenWideRow)->Arg(60)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLargePictures(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::LargePictures(static_cast<int>(state.range(0)), 4000, 4000));
+}
+BENCHMARK(BM_OpenLargePictures)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTallLines1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::TallLines(1 << 20));
+}
+BENCHMARK(BM_OpenTallLines1MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTallPictures1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::TallPictures(1 << 20));
+}
+BENCHMARK(BM_OpenTallPictures1MB)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLongWord1MB(benchmark::State& state) {
+  OpenAtBoxWidth(state, hostile::LongWord(1 << 20));
+}
+BENCHMARK(BM_OpenLongWord1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantelo

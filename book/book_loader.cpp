@@ -26,6 +26,14 @@ void LoadBook(BookFields& fields, MessageBox& messages) {
     return;
   }
   const qint64 n = file.size();
+  if (n > kMaxBookBytes) {
+    ReportUnreadable(messages, fields.BookPath,
+                     QStringLiteral("Файл слишком велик: %1 МБ, а книга может занимать не больше "
+                                    "%2 МБ.")
+                         .arg((n + (1 << 20) - 1) >> 20)
+                         .arg(kMaxBookBytes >> 20));
+    return;
+  }
   const QByteArray buffer = file.read(n);
   if (buffer.size() != n) {
     ReportUnreadable(messages, fields.BookPath, file.errorString());

@@ -14,6 +14,10 @@ namespace vantelo {
 inline const QString kBookFileName = QStringLiteral("vemudz68.oco");
 inline const QString kBookPassword = QStringLiteral("k.358");
 
+// A book file larger than this is refused before it is read: a textbook is a
+// few megabytes, and the reader's work grows with the file.
+constexpr qint64 kMaxBookBytes = qint64{256} << 20;
+
 struct BookFields {
   QString BookPath;
   QString BookPassword;
@@ -21,8 +25,9 @@ struct BookFields {
   QByteArray BookText;
 };
 
-// Reads and opens the file at BookPath. BookText changes only when the book
-// was opened; every failure has been reported through `messages` by then.
+// Reads and opens the file at BookPath, unless it is larger than
+// kMaxBookBytes. BookText changes only when the book was opened; every failure has been reported
+// through `messages` by then.
 void LoadBook(BookFields& fields, MessageBox& messages);
 
 }  // namespace vantelo

@@ -8,6 +8,7 @@
 #include "book/rtf_fields.h"
 #include "book/rtf_fonts.h"
 #include "book/rtf_keywords.h"
+#include "book/rtf_layout_budget.h"
 #include "book/rtf_pictures.h"
 #include "book/rtf_tables.h"
 #include "book/rtf_tokenizer.h"
@@ -24,6 +25,8 @@ using rtf::FontFace;
 using rtf::FontFlavour;
 using rtf::HyperlinkTarget;
 using rtf::kFallbackCodePage;
+using rtf::kMaxTableCells;
+using rtf::kMaxTableDepth;
 using rtf::Kw;
 using rtf::Picture;
 using rtf::ReadFontEntry;
@@ -127,12 +130,14 @@ class Parser {
 
   // Paragraphs and tables.
   int Level() const;
+  int DepthShown() const;
   void EndParagraph();
   void SoftBreak();
   void CommitParagraph(int level);
   int RowDefLevel() const;
   void EndCell(int level);
   void EndRow(int level);
+  void EndFlattened();
 
   // Pictures and notes.
   void InsertImage(RtfImage image);
@@ -175,6 +180,11 @@ class Parser {
   unsigned formatVersion_ = 1;
   unsigned runVersion_ = 0;
   TableBuilder tables_{model_.body};
+  int cellsLeft_ = kMaxTableCells;
+  double heightLeft_ = rtf::kMaxDocumentHeight;
+  double cellHeightLeft_ = rtf::kMaxCellHeight;  // in the open outermost cell
+  bool shrinking_ = false;                       // the height is spent: the rest is shown small
+  std::int64_t picturePixelsLeft_ = rtf::kMaxPicturePixels;
   bool pendingPageBreak_ = false;
   RtfTabKind pendingTabKind_ = RtfTabKind::Left;
 };
@@ -309,7 +319,7 @@ void Parser::EndOfGroup(const State& closing, const State& parent) {
       if (parent.dest != Dest::Picture) {
         if (closing.sink == Sink::Body &&
             (parent.dest == Dest::Text || parent.dest == Dest::ShapePicture)) {
-          InsertImage(picture_.ToImage());
+          InsertImage(picture_.ToImage(picturePixelsLeft_));
           if (parent.dest == Dest::ShapePicture) {
             shapeHasPicture_ = true;
           }
@@ -884,23 +894,26 @@ bool Parser::TableWord(Kw kw, const RtfToken& token) {
     case Kw::BrdrOff:
       break;  // no border: nothing to add
     case Kw::Cell:
-      if (st.dest == Dest::Text && st.sink == Sink::Body) {
-        EndCell(1);
-      }
-      break;
     case Kw::NestCell:
       if (st.dest == Dest::Text && st.sink == Sink::Body) {
-        EndCell(std::max(2, st.nesting));
+        const int level = kw == Kw::Cell ? 1 : std::max(2, st.nesting);
+        if (level <= DepthShown()) {
+          EndCell(level);
+        } else {
+          EndFlattened();
+        }
       }
       break;
     case Kw::Row:
-      if (st.sink == Sink::Body && st.dest == Dest::Text) {
-        EndRow(1);
-      }
-      break;
     case Kw::NestRow:
-      if (st.sink == Sink::Body && (st.dest == Dest::Text || st.dest == Dest::NestTableProps)) {
-        EndRow(std::max(2, st.nesting));
+      if (st.sink == Sink::Body &&
+          (st.dest == Dest::Text || (kw == Kw::NestRow && st.dest == Dest::NestTableProps))) {
+        const int level = kw == Kw::Row ? 1 : std::max(2, st.nesting);
+        if (level <= DepthShown()) {
+          EndRow(level);
+        } else {
+          EndFlattened();
+        }
       }
       break;
     default:
@@ -1204,7 +1217,13 @@ RtfColour Parser::Colour(std::int32_t index) const {
 
 int Parser::Level() const {
   const State& st = stack_.back();
-  return st.inTable ? std::max(1, st.nesting) : 0;
+  return st.inTable ? std::min(std::max(1, st.nesting), DepthShown()) : 0;
+}
+
+// How deep tables are built here: none once the document has used up its
+// cells or its height.
+int Parser::DepthShown() const {
+  return cellsLeft_ > 0 && !shrinking_ ? kMaxTableDepth : 0;
 }
 
 void Parser::EndParagraph() {
@@ -1228,6 +1247,18 @@ void Parser::CommitParagraph(int level) {
     paragraph_.format.pageBreakBefore = true;
     pendingPageBreak_ = false;
   }
+  rtf::BreakLongWords(paragraph_);
+  rtf::ParagraphHeight height = rtf::EstimateHeight(paragraph_, model_.images);
+  if (height.wide > heightLeft_ || (level > 0 && height.narrow > cellHeightLeft_)) {
+    shrinking_ = true;
+  }
+  if (shrinking_) {
+    rtf::ShrinkParagraph(paragraph_, model_.images);
+    level = 0;
+    height = rtf::EstimateHeight(paragraph_, model_.images);
+  }
+  heightLeft_ -= height.wide;
+  cellHeightLeft_ = level > 0 ? cellHeightLeft_ - height.narrow : rtf::kMaxCellHeight;
   tables_.BlocksAt(level).push_back(RtfBlock{std::move(paragraph_), nullptr});
   paragraph_ = RtfParagraph{};
   FormatChanged();
@@ -1241,6 +1272,7 @@ int Parser::RowDefLevel() const {
 }
 
 void Parser::EndCell(int level) {
+  --cellsLeft_;
   paragraph_.format = St().para;
   paragraph_.markFormat = St().chr;
   paragraph_.markFormat.link = 0;
@@ -1250,7 +1282,13 @@ void Parser::EndCell(int level) {
   if (!(tables_.CellEndsInTable(level) && paragraph_.runs.empty())) {
     CommitParagraph(level);
   }
-  tables_.EndCell(level);
+  // The paragraph may have used up what was left for tables.
+  if (level <= DepthShown()) {
+    tables_.EndCell(level);
+  }
+  if (level == 1) {
+    cellHeightLeft_ = rtf::kMaxCellHeight;
+  }
 }
 
 void Parser::EndRow(int level) {
@@ -1258,6 +1296,14 @@ void Parser::EndRow(int level) {
     EndCell(level);  // text after the last \cell: a cell of its own
   }
   tables_.EndRow(level);
+}
+
+// The end of a cell or row too deep (or past the last cell) to be built: the
+// cell's text becomes a paragraph of the cell around it.
+void Parser::EndFlattened() {
+  if (!paragraph_.runs.empty()) {
+    EndParagraph();
+  }
 }
 
 void Parser::InsertImage(RtfImage image) {

@@ -114,7 +114,7 @@ void Picture::AppendHex(std::string_view hex) {
   }
 }
 
-RtfImage Picture::ToImage() const {
+RtfImage Picture::ToImage(std::int64_t& pixelsLeft) const {
   RtfImage image;
   QByteArray file;  // the data as an image file that QImageReader knows
   const char* format = nullptr;
@@ -137,7 +137,12 @@ RtfImage Picture::ToImage() const {
   if (format != nullptr && !file.isEmpty()) {
     QBuffer buffer(&file);
     QImageReader reader(&buffer, format);
-    image.image = reader.read();
+    const QSize size = reader.size();  // from the header, before any decoding
+    const std::int64_t pixels = std::int64_t{size.width()} * size.height();
+    if (size.isValid() && pixels <= pixelsLeft) {
+      pixelsLeft -= pixels;
+      image.image = reader.read();
+    }
   }
   // The size to show: the goal size in twips where the writer gave one, else
   // the picture's own size (pixels for bitmaps, hundredths of a millimetre

@@ -14,6 +14,11 @@
 
 namespace vantelo::rtf {
 
+// Pixels a document's pictures may take once decoded, all together: the
+// compressed data of a few kilobytes can stand for hundreds of megabytes. The
+// pictures past it show as the placeholder, at the size asked for.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{64} << 20;
+
 enum class PictKind : std::uint8_t { Unknown, Png, Jpeg, Emf, Wmf, Dib, Ddb, Mac, Os2 };
 
 struct Picture {
@@ -29,8 +34,9 @@ struct Picture {
   void Word(Kw kw, std::int32_t parameter);
   // Hex digits of the data; anything else (line ends) is passed over.
   void AppendHex(std::string_view hex);
-  // The image to show, at the size the writer asked for.
-  RtfImage ToImage() const;
+  // The image to show, at the size the writer asked for. Its pixels are taken
+  // from `pixelsLeft`; a picture larger than what is left is not decoded.
+  RtfImage ToImage(std::int64_t& pixelsLeft) const;
 };
 
 }  // namespace vantelo::rtf

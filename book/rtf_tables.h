@@ -16,6 +16,14 @@
 
 namespace vantelo::rtf {
 
+// The text box lays out a nested table several times over for each table
+// around it, so its work doubles with every level, and every table cell costs
+// the layout far more than a paragraph does. Tables nested deeper than this
+// and cells beyond this count are flattened: their text stays, a paragraph per
+// cell, in the cell (or the text) around them. Real books stay far below both.
+constexpr int kMaxTableDepth = 3;
+constexpr int kMaxTableCells = 10000;
+
 // The row definition that \trowd starts and \cellx extends.
 struct RowDef {
   std::vector<RtfCellDef> cells;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Vantelo needs to build, run and test, from Debian's packages,
 # when it is missing. Needs root or sudo; does nothing when all is there.
+# With --clang also clang, its sanitizer and libFuzzer runtimes and the
+# symbolizer, for scripts/check-sanitizers.sh and scripts/fuzz.sh.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,9 @@ packages=(
   xvfb xauth x11-utils x11-apps fonts-dejavu-core
   desktop-file-utils appstream man-db lintian
 )
+if [ "${1:-}" = --clang ]; then
+  packages+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

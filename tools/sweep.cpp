@@ -1,7 +1,7 @@
 #include "tools/sweep.h"
 
 #include <unistd.h>
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -287,10 +287,6 @@ QImage Picture(const SimSetup& s, const SweepOptions& o, const std::vector<RunRe
   return image;
 }
 
-bool WriteAll(QFile& file, const QByteArray& bytes) {
-  return file.write(bytes) == bytes.size();
-}
-
 }  // namespace
 
 std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error) {
@@ -425,22 +421,17 @@ SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
   for (const std::optional<RunResult>& r : results) {
     table.rows << RowOf(*r);
   }
-  if (!options.png.isEmpty()) {
+  if (options.picture) {
     std::vector<RunResult> all;
     for (std::optional<RunResult>& r : results) {
       all.push_back(std::move(*r));
     }
-    const QImage image = Picture(setup, options, all);
-    if (!image.save(options.png, "PNG")) {
-      throw std::runtime_error(
-          (QStringLiteral("не удаётся записать \"") + options.png + QLatin1Char('"'))
-              .toStdString());
-    }
+    table.picture = Picture(setup, options, all);
   }
   return table;
 }
 
-int RunSweep(const SimSetup& setup, const SweepOptions& options) {
+SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options) {
   // Progress only for a person watching: a terminal, not a log file.
   const bool terminal = isatty(STDERR_FILENO) != 0;
   auto last = std::chrono::steady_clock::now();
@@ -462,21 +453,13 @@ int RunSweep(const SimSetup& setup, const SweepOptions& options) {
   for (const QString& row : table.rows) {
     bytes += row.toUtf8() + '\n';
   }
-  QFile out;
-  const bool opened =
-      options.csv.isEmpty()
-          ? out.open(stdout, QIODevice::WriteOnly)
-          : (out.setFileName(options.csv), out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  const bool written = opened && WriteAll(out, bytes) && out.flush();
-  out.close();
-  if (!written || out.error() != QFileDevice::NoError) {
-    const QString where = options.csv.isEmpty() ? QStringLiteral("стандартный вывод")
-                                                : QLatin1Char('"') + options.csv + QLatin1Char('"');
-    std::fprintf(stderr, "vantelo-sim: не удаётся записать %s: %s\n", where.toUtf8().constData(),
-                 out.errorString().toUtf8().constData());
-    return 1;
+  SweepOutput output{bytes, {}};
+  if (options.picture) {
+    QBuffer buffer(&output.png);
+    buffer.open(QIODevice::WriteOnly);
+    table.picture.save(&buffer, "PNG");
   }
-  return 0;
+  return output;
 }
 
 }  // namespace vantelo

@@ -5,6 +5,7 @@
 // run. A sweep can be cut into equal shards, so that its parts run on other
 // machines and their CSV files concatenate into the whole table.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,9 +50,8 @@ struct SimSetup {
 struct SweepOptions {
   std::vector<SweepAxis> axes;
   Shard shard;
-  int jobs = 0;  // threads; 0 for one per core
-  QString csv;   // the table; empty for standard output
-  QString png;   // the picture of the results; empty for none
+  int jobs = 0;          // threads; 0 for one per core
+  bool picture = false;  // whether to draw the results against the first axis
 };
 
 // The table's header line and the runs of the shard, in order, as CSV lines.
@@ -61,12 +61,18 @@ struct SweepTable {
   QStringList rows;
   long first = 0;  // index of the shard's first run in the whole sweep
   long total = 0;  // runs in the whole sweep
+  QImage picture;  // when asked for
 };
 SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
                          const std::function<void(long done, long of)>& progress = {});
 
-// The whole command: runs the table, writes it (with the header only in the
-// first shard) and the picture. Returns the exit code; says why on stderr.
-int RunSweep(const SimSetup& setup, const SweepOptions& options);
+// The whole command's results, for the caller to write where it was asked:
+// the table as CSV (with the header only in the first shard) and, when asked
+// for, the picture as PNG. Progress goes to stderr when it is a terminal.
+struct SweepOutput {
+  QByteArray csv;
+  QByteArray png;
+};
+SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options);
 
 }  // namespace vantelo

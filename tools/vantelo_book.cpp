@@ -9,8 +9,9 @@
 // back, "text" prints the text of a book file or of a plain RTF file, "check"
 // lists its links and says which of them lead nowhere. The password defaults to the
 // one the viewer opens its book with. The crypto class's message boxes are printed to stderr, one
-// line each, followed by one line that says what went wrong. The output is written whole or not at
-// all, and never over the input.
+// line each, followed by one line that says what went wrong. OUTPUT "-" is standard output; a pipe
+// or a character device is written straight into; a regular file is replaced whole or not at all,
+// and never when it is the input (see tools/output_file.h).
 //
 // Exit codes: 0 done, 1 the crypto service failed, 2 bad command line, 3 a
 // file cannot be read or written, 4 wrong password (or a damaged file),
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -36,6 +36,7 @@
 #include "book/rtf_reader.h"
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
+#include "tools/output_file.h"
 #include "window_logic/example_link.h"
 
 namespace vantelo {
@@ -104,12 +105,16 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 
 // Whole or not at all: a failed write leaves an existing file as it was.
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return false;
+  OutputFile file(path);
+  if (file.Open()) {
+    file.Write(bytes);
+    if (file.Commit()) {
+      return true;
+    }
   }
-  return true;
+  const QString name = path == QStringLiteral("-") ? QStringLiteral("standard output") : path;
+  Error(QStringLiteral("cannot write %1: %2").arg(name, file.Error()));
+  return false;
 }
 
 // The same file also under another name: a link, a relative path, a hard link.
@@ -261,8 +266,7 @@ struct DocumentApp {
 };
 
 bool Print(const QByteArray& text) {
-  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
-  return std::fflush(stdout) == 0;
+  return WriteWhole(QStringLiteral("-"), text);
 }
 
 // The text of a book file, or of a plain RTF file, as UTF-8 on stdout: a line
@@ -343,8 +347,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"seal", "seal INPUT.rtf OUTPUT [--password TEXT]", 2, Seal},
-    {"open", "open INPUT OUTPUT.rtf [--password TEXT]", 2, Open},
+    {"seal", "seal INPUT.rtf OUTPUT|- [--password TEXT]", 2, Seal},
+    {"open", "open INPUT OUTPUT.rtf|- [--password TEXT]", 2, Open},
     {"text", "text INPUT [--password TEXT]", 1, Text},
     {"check", "check INPUT [--password TEXT]", 1, Check},
 };

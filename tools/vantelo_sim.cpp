@@ -1,7 +1,7 @@
 // vantelo-sim: runs an example of the viewer without a window, through the
 // same window logic and control interfaces, and prints what came out.
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStringList>
@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
+#include "tools/output_file.h"
 #include "tools/sim_names.h"
 #include "tools/sweep.h"
 #include "window_logic/example_link.h"
@@ -49,7 +50,10 @@ const char kUsage[] =
     "ИМЕНИ. --shard K/N выполняет K-ю из N равных частей прогонов (заголовок только\n"
     "в первой), так что CSV-файлы частей по порядку складываются в целую таблицу.\n"
     "\n"
-    "Код выхода: 0 - выполнено; 1 - не удалось записать рисунок или иной сбой;\n"
+    "Файл заменяется, только когда записан целиком; канал или устройство пишутся\n"
+    "напрямую, \"-\" - стандартный вывод.\n"
+    "\n"
+    "Код выхода: 0 - выполнено; 1 - не удалось записать вывод или иной сбой;\n"
     "2 - ошибка в командной строке или файл --csv, --png нельзя открыть для записи.\n";
 
 class UsageError {
@@ -76,9 +80,13 @@ struct Options {
   bool haveShard = false;
 };
 
+// Digits with an optional minus and nothing else: no blanks, no plus sign.
 long ParseNumber(const QString& text, long low, long high, const QString& what) {
-  bool ok = false;
-  const long value = text.toLong(&ok);
+  bool ok = !text.isEmpty() && text != QStringLiteral("-");
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    ok = ok && ((text[i] >= u'0' && text[i] <= u'9') || (i == 0 && text[i] == u'-'));
+  }
+  const long value = ok ? text.toLong(&ok) : 0;
   if (!ok || value < low || value > high) {
     throw UsageError(QStringLiteral("%1: нужно целое число от %2 до %3, а не \"%4\"")
                          .arg(what)
@@ -182,12 +190,19 @@ Options Parse(const QStringList& args) {
     throw UsageError(QStringLiteral("--shard делит только --sweep"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
-    if (path->isNull()) {
-      continue;
+    if (!path->isNull() && path->isEmpty()) {
+      throw UsageError(QStringLiteral("пустое имя файла"));
     }
-    QFile file(*path);
-    if (path->isEmpty() || !file.open(QIODevice::WriteOnly)) {
-      throw UsageError(QStringLiteral("не удаётся записать \"") + *path + QLatin1Char('"'));
+  }
+  // Two outputs into one file would leave a mixture of both.
+  if (!o.csv.isNull() && !o.png.isNull() && SameOutput(o.csv, o.png)) {
+    throw UsageError(QStringLiteral("--csv и --png называют один и тот же файл \"") + o.png +
+                     QLatin1Char('"'));
+  }
+  for (const QString* path : {&o.csv, &o.png}) {
+    if (!path->isNull() && SameOutput(*path, QStringLiteral("-"))) {
+      throw UsageError(QLatin1Char('"') + *path +
+                       QStringLiteral("\" — это стандартный вывод, а туда пишется отчёт"));
     }
   }
   return o;
@@ -207,6 +222,42 @@ void Write(std::FILE* stream, const QString& text) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
 
+// The report on standard output and the files asked for, opened before the
+// run so that a place that cannot be written stops it before it starts.
+struct Outputs {
+  explicit Outputs(const Options& o) {
+    for (const auto& [path, file] : {std::pair{&o.csv, &csv}, std::pair{&o.png, &png}}) {
+      if (!path->isNull()) {
+        file->emplace(*path);
+        if (!(*file)->Open()) {
+          throw UsageError(
+              QStringLiteral("не удаётся записать \"%1\": %2").arg(*path, (*file)->Error()));
+        }
+      }
+    }
+    report.Open();
+  }
+
+  // Every output to its end; a failure is told on stderr, and the files that
+  // failed are not left half-written.
+  bool Commit() {
+    bool ok = true;
+    for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {
+      if (file != nullptr && !file->Commit()) {
+        const QString name = file == &report ? QStringLiteral("в стандартный вывод")
+                                             : QLatin1Char('"') + file->Path() + QLatin1Char('"');
+        Write(stderr,
+              QStringLiteral("vantelo-sim: не удаётся записать %1: %2\n").arg(name, file->Error()));
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+  std::optional<OutputFile> csv, png;
+  OutputFile report{QStringLiteral("-")};
+};
+
 // The surface an example draws on: the analog chains their own, the truck
 // its own, every other example Picture1.
 std::size_t PictureIndex(int exampleNo) {
@@ -220,7 +271,7 @@ std::size_t PictureIndex(int exampleNo) {
   }
 }
 
-int Run(const Options& o) {
+int Run(const Options& o, Outputs& outputs) {
   // Pictures are drawn for real only when one is to be written.
   std::array<ImageSurface, 3> images;
   std::array<NullSurface, 3> blanks;
@@ -265,13 +316,9 @@ int Run(const Options& o) {
     handle([&] { form.Command3_Click(); });
   }
 
-  std::optional<QFile> csv;
-  if (!o.csv.isNull()) {
-    csv.emplace(o.csv);
-    if (!csv->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      throw UsageError(QStringLiteral("не удаётся записать \"") + o.csv + QLatin1Char('"'));
-    }
-    csv->write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
+  std::optional<OutputFile>& csv = outputs.csv;
+  if (csv) {
+    csv->Write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
   }
 
   long done = 0;
@@ -290,7 +337,7 @@ int Run(const Options& o) {
       for (const SimReader& read : o.readers) {
         row += QLatin1Char(',') + CsvField(FormatSimValue(read(form)));
       }
-      csv->write((row + QLatin1Char('\n')).toUtf8());
+      csv->Write((row + QLatin1Char('\n')).toUtf8());
     }
   }
 
@@ -304,26 +351,28 @@ int Run(const Options& o) {
     out += QStringLiteral("message: ") + EscapeLine(msg.title) + QStringLiteral(" | ") +
            EscapeLine(msg.text) + QLatin1Char('\n');
   }
-  Write(stdout, out);
-  std::fflush(stdout);
+  outputs.report.Write(out.toUtf8());
 
-  if (!o.png.isNull()) {
-    const QImage& picture = images[PictureIndex(form.Model().ExampleNo)].Image();
-    if (!picture.save(o.png, "PNG")) {
-      Write(stderr,
-            QStringLiteral("vantelo-sim: не удаётся записать \"") + o.png + QStringLiteral("\"\n"));
-      return 1;
-    }
+  if (outputs.png) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    images[PictureIndex(form.Model().ExampleNo)].Image().save(&buffer, "PNG");
+    outputs.png->Write(encoded);
   }
-  return 0;
+  return outputs.Commit() ? 0 : 1;
 }
 
-int Sweep(const Options& o) {
+int Sweep(const Options& o, Outputs& outputs) {
   SweepOptions sweep = o.sweep;
-  sweep.csv = o.csv;
-  sweep.png = o.png;
-  return RunSweep({o.example, o.select, o.boxes, o.slider, o.steps, o.count, o.names, o.readers},
-                  sweep);
+  sweep.picture = outputs.png.has_value();
+  const SweepOutput result = RunSweep(
+      {o.example, o.select, o.boxes, o.slider, o.steps, o.count, o.names, o.readers}, sweep);
+  (outputs.csv ? *outputs.csv : outputs.report).Write(result.csv);
+  if (outputs.png) {
+    outputs.png->Write(result.png);
+  }
+  return outputs.Commit() ? 0 : 1;
 }
 
 }  // namespace
@@ -342,6 +391,7 @@ int main(int argc, char* argv[]) {
     // The arguments are checked before anything else starts, so that a
     // mistake gets one line of explanation and nothing more.
     const vantelo::Options options = vantelo::Parse(args);
+    vantelo::Outputs outputs(options);
     // Fonts for text on the pictures, without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
       qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -350,9 +400,9 @@ int main(int argc, char* argv[]) {
     // Numbers typed into the boxes are read in the user's locale, as the window does.
     QLocale::setDefault(QLocale::system());
     if (!options.sweep.axes.empty()) {
-      return vantelo::Sweep(options);
+      return vantelo::Sweep(options, outputs);
     }
-    return vantelo::Run(options);
+    return vantelo::Run(options, outputs);
   } catch (const vantelo::UsageError& error) {
     vantelo::Write(stderr, QStringLiteral("vantelo-sim: ") + error.what() + QLatin1Char('\n'));
     return 2;

@@ -10,7 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <map>
+#include <new>
+#include <stdexcept>
 
 #include "app/main_window.h"
 
@@ -134,6 +137,33 @@ TEST(MainWindow, StepFaultShowsTheModelsMessageAndStops) {
       catcher.text.startsWith(QStringLiteral("                Несовместимость параметров\n")));
   EXPECT_FALSE(window.Timer2->isActive());
   EXPECT_EQ(m.Y(3).value(), 2);
+}
+
+// Whatever a handler throws, out of memory included, is one message box; the
+// window goes on and the running example keeps ticking.
+TEST(MainWindow, AnythingAHandlerThrowsIsShownAndTheExampleRunsOn) {
+  FormRWindow window;
+  window.List1->setCurrentRow(0);
+  window.Command3->click();
+  ASSERT_TRUE(window.Timer2->isActive());
+  const struct {
+    std::function<void()> handler;
+    QString text;
+  } cases[] = {
+      {[] { throw std::bad_alloc(); }, QStringLiteral("Не хватило памяти; действие прервано.")},
+      {[] { throw std::logic_error("broken"); }, QStringLiteral("Внутренняя ошибка: broken")},
+      {[] { throw 42; }, QStringLiteral("Внутренняя ошибка неизвестного рода.")},
+  };
+  for (const auto& c : cases) {
+    ModalCatcher catcher;
+    catcher.Arm();
+    window.Run(c.handler);
+    EXPECT_EQ(catcher.text, c.text);
+    EXPECT_EQ(catcher.title, QStringLiteral("Vantelo"));
+  }
+  const double before = window.Form().Model().T.value();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Form().Model().T.value() > before; }, 5000));
+  EXPECT_TRUE(window.Timer2->isActive());
 }
 
 TEST(MainWindow, MottoBoxAndDescriptionWindow) {

@@ -62,6 +62,16 @@ TEST_F(LoadBookTest, FailuresReportAndKeepThePreviousText) {
        QStringLiteral("Error -2146893819 during CryptDecrypt!"), QStringLiteral("KL Crypto")},
       {"empty file", [&] { Write({}); }, QStringLiteral("Error -2146893820 during CryptDecrypt!"),
        QStringLiteral("KL Crypto")},
+      // Sparse: it takes no disk, but its length is what counts.
+      {"file above the limit",
+       [&] {
+         Write({});
+         QFile file(fields.BookPath);
+         ASSERT_TRUE(file.resize(kMaxBookBytes + 1));
+       },
+       QStringLiteral("Не удалось прочитать файл книги\n") + fields.BookPath +
+           QStringLiteral("\nФайл слишком велик: 257 МБ, а книга может занимать не больше 256 МБ."),
+       QStringLiteral("Vantelo")},
   };
   for (const Case& c : cases) {
     fields.BookText = earlier;

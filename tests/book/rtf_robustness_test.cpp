@@ -4,9 +4,15 @@
 
 #include <QFile>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <random>
 
+#include "book/rtf_parser.h"
+#include "book/rtf_pictures.h"
 #include "book/rtf_reader.h"
+#include "book/rtf_tables.h"
+#include "test_doubles/hostile_rtf.h"
 
 namespace vantelo {
 namespace {
@@ -126,6 +132,95 @@ TEST(RtfRobustness, HostileInputsEndCleanly) {
   for (const auto& c : cases) {
     const QString text = Read(c.rtf);
     EXPECT_TRUE(text.contains(c.kept)) << c.what << ": " << text.left(80).toStdString();
+  }
+}
+
+struct TableCount {
+  int deepest = 0;
+  int cells = 0;
+};
+
+void CountTables(const QTextFrame* frame, int depth, TableCount& count) {
+  for (const QTextFrame* child : frame->childFrames()) {
+    const auto* table = qobject_cast<const QTextTable*>(child);
+    const int inner = table != nullptr ? depth + 1 : depth;
+    if (table != nullptr) {
+      count.deepest = std::max(count.deepest, inner);
+      count.cells += table->rows() * table->columns();
+    }
+    CountTables(child, inner, count);
+  }
+}
+
+// Work that would grow without bound with a small input is cut short, and the
+// text stays: tables too deep or past the last cell become paragraphs.
+TEST(RtfRobustness, DeepAndManyTablesAreFlattenedKeepingTheirText) {
+  const struct {
+    const char* what;
+    QByteArray rtf;
+    int words;  // "level N" or N for N in 1..words must be in the text
+    const char* pattern;
+  } cases[] = {
+      {"tables nested 22 deep", hostile::NestedTables(22), 22, "level %1"},
+      {"tables nested 22 deep, tersely", hostile::CompactNestedTables(22), 0, ""},
+      {"a row past the last cell", hostile::WideRow(rtf::kMaxTableCells + 20),
+       rtf::kMaxTableCells + 20, "%1"},
+  };
+  for (const auto& c : cases) {
+    QTextDocument document;
+    ReadRtf(c.rtf, document);
+    TableCount count;
+    CountTables(document.rootFrame(), 0, count);
+    EXPECT_GE(count.deepest, 1) << c.what;
+    EXPECT_LE(count.deepest, rtf::kMaxTableDepth) << c.what;
+    EXPECT_LE(count.cells, rtf::kMaxTableCells) << c.what;
+    const QStringList lines = RtfPlainText(document).split(QLatin1Char('\n'));
+    for (int n = 1; n <= c.words; ++n) {
+      ASSERT_TRUE(lines.contains(QString::fromLatin1(c.pattern).arg(n))) << c.what << ": " << n;
+    }
+  }
+  // The terse nest keeps its 22 letters.
+  QTextDocument document;
+  ReadRtf(hostile::CompactNestedTables(22), document);
+  EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), 22);
+}
+
+// Lines that would make the document too tall for the text box to lay out:
+// past a budget the rest is shown small; every letter stays.
+TEST(RtfRobustness, TallDocumentsAreShownSmallKeepingTheirText) {
+  const QByteArray tall = hostile::TallLines(64 << 10);
+  const struct {
+    const char* what;
+    QByteArray rtf;
+    qsizetype letters;  // the letters "a" of the text
+  } cases[] = {
+      {"huge letters and spacing", tall, tall.count(" a\\par")},
+      {"tall pictures", hostile::TallPictures(64 << 10), 0},
+      {"one long word", hostile::LongWord(64 << 10), 64 << 10},
+      {"a long word in a nested cell",
+       "{\\rtf1\\intbl\\itap2 " + QByteArray(20000, 'a') +
+           "\\nestcell\\nestrow\\itap1 a\\cell\\row}",
+       20001},
+  };
+  for (const auto& c : cases) {
+    QTextDocument document;
+    ReadRtf(c.rtf, document);
+    document.setTextWidth(687);
+    EXPECT_LT(document.size().height(), 6e6) << c.what;
+    EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), c.letters) << c.what;
+  }
+}
+
+// Pictures small in the file but huge once decoded are decoded only while the
+// document's pixels last; the others keep their place and size.
+TEST(RtfRobustness, PicturesAreDecodedWithinTheDocumentsPixels) {
+  constexpr int kSide = 4000;
+  constexpr auto kFit = static_cast<std::size_t>(rtf::kMaxPicturePixels / (kSide * kSide));
+  const RtfModel model = ParseRtf(hostile::LargePictures(static_cast<int>(kFit) + 2, kSide, kSide));
+  ASSERT_EQ(model.images.size(), kFit + 2);
+  for (std::size_t i = 0; i < model.images.size(); ++i) {
+    EXPECT_EQ(model.images[i].image.isNull(), i >= kFit) << i;
+    EXPECT_EQ(model.images[i].width, kSide) << i;
   }
 }
 

@@ -90,6 +90,9 @@ bad_arguments)
 12
 -1
 x
++3
+' 3'
+'3 '
 3 4
 3 --ticks
 3 --ticks -5
