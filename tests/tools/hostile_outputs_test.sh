@@ -126,6 +126,7 @@ while IFS='|' read -r tool unusable failed command; do
 done <<LIST
 book|3|3|open book.oco OUT
 sim|2|1|2 --ticks 40000 --print X1,X2,X3,Y(1),Y(2),Y(3),Y(4),Text3,Text4 --csv OUT
+sim|2|1|3 --sweep Text4=30:60:15 --print Text6 --png OUT
 LIST
 
 # "-" is standard output.
