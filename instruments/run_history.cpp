@@ -5,21 +5,10 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "platform/csv.h"
 #include "platform/number_text.h"
 
 namespace vantelo {
-namespace {
-
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-}  // namespace
 
 RunHistory::RunHistory(long keptRows) : keptLimit_(keptRows) {}
 

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "test_doubles/headless_controls.h"
@@ -39,15 +40,6 @@ std::optional<double> Number(const QString& text) {
     return std::nullopt;
   }
   return value;
-}
-
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 // A swept value as the table shows it: locale-free, as short as it reads.

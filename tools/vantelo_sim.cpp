@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/csv.h"
 #include "platform/errors.h"
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
@@ -65,15 +66,7 @@ class UsageError {
   QString what_;
 };
 
-struct Options {
-  int example = 0;
-  bool select = true;
-  std::vector<std::pair<QString, QString>> boxes;
-  std::optional<int> slider;
-  bool steps = false;
-  long count = 100000;
-  QStringList names;
-  std::vector<SimReader> readers;
+struct Options : SimSetup {
   QString csv, png;
   std::optional<ExampleLink> link;
   SweepOptions sweep;
@@ -206,15 +199,6 @@ Options Parse(const QStringList& args) {
     }
   }
   return o;
-}
-
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))) {
-    return text;
-  }
-  QString quoted = text;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 void Write(std::FILE* stream, const QString& text) {
@@ -366,8 +350,7 @@ int Run(const Options& o, Outputs& outputs) {
 int Sweep(const Options& o, Outputs& outputs) {
   SweepOptions sweep = o.sweep;
   sweep.picture = outputs.png.has_value();
-  const SweepOutput result = RunSweep(
-      {o.example, o.select, o.boxes, o.slider, o.steps, o.count, o.names, o.readers}, sweep);
+  const SweepOutput result = RunSweep(o, sweep);
   (outputs.csv ? *outputs.csv : outputs.report).Write(result.csv);
   if (outputs.png) {
     outputs.png->Write(result.png);
