@@ -16,12 +16,13 @@ void Warn(QWidget* parent, const QString& text) {
 
 InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
                                      std::function<PictureBox*()> picture,
-                                     std::function<QString()> readouts)
+                                     std::function<QString()> readouts, Runner run)
     : QObject(window),
       window_(window),
       history_(history),
       picture_(std::move(picture)),
-      readouts_(std::move(readouts)) {
+      readouts_(std::move(readouts)),
+      run_(std::move(run)) {
   Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
     PictureBox* target = clicked_ ? clicked_ : picture_();
     clicked_ = nullptr;
@@ -40,7 +41,7 @@ void InstrumentActions::Add(const QString& text, const QKeySequence& shortcut,
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
   action->setShortcutVisibleInContextMenu(true);
-  connect(action, &QAction::triggered, this, std::move(run));
+  connect(action, &QAction::triggered, this, [this, run = std::move(run)] { run_(run); });
   actions_ << action;
 }
 

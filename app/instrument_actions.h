@@ -22,10 +22,13 @@ namespace vantelo {
 
 class InstrumentActions : public QObject {
  public:
+  // Runs an action the way the window runs its handlers.
+  using Runner = std::function<void(const std::function<void()>&)>;
+
   // `picture` gives the surface the current example draws on; `readouts`
   // the text "Копировать значения" puts on the clipboard.
   InstrumentActions(QWidget* window, RunHistory& history, std::function<PictureBox*()> picture,
-                    std::function<QString()> readouts);
+                    std::function<QString()> readouts, Runner run);
 
   const QList<QAction*>& Actions() const { return actions_; }
   // The items for the context menu of `clicked`, whose picture they save.
@@ -46,6 +49,7 @@ class InstrumentActions : public QObject {
   RunHistory& history_;
   std::function<PictureBox*()> picture_;
   std::function<QString()> readouts_;
+  Runner run_;
   QList<QAction*> actions_;
   PictureBox* clicked_ = nullptr;
   QPointer<PlotWindow> plot_;

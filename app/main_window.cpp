@@ -139,7 +139,8 @@ FormRWindow::FormRWindow() {
       [this] {
         return Label6->text() + text5_->Text() + QLatin1Char('\n') + Label7->text() +
                text6_->Text() + QLatin1Char('\n');
-      });
+      },
+      [this](const std::function<void()>& action) { Run(action); });
   addActions(instruments_->Actions());
 
   Connect();

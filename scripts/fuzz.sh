@@ -5,7 +5,7 @@
 # crash or a timeout to build-sanitizers/findings/TARGET/ (and the run fails).
 # Usage: scripts/fuzz.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
 #   TARGET: rtf_parse (fast), rtf_document (slow: parse, build, layout),
-#           sealed_open, number_text
+#           sealed_open, number_text, example_link
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
@@ -35,6 +35,10 @@ sealed_open)
 number_text)
   seeds=(fuzz/corpus/number)
   options+=(-max_len=64 -timeout=10)
+  ;;
+example_link)
+  seeds=(fuzz/corpus/link)
+  options+=(-max_len=512 -timeout=10)
   ;;
 *)
   echo "fuzz.sh: unknown target '$target'" >&2
