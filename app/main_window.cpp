@@ -482,10 +482,12 @@ bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+  // The event's type first: the filter sees the controls' own events (a new
+  // font) while the window is still making the controls after them.
+  if (event->type() == QEvent::MouseButtonPress && watched == List1->viewport()) {
     rowBeforePress_ = List1->currentRow();
   }
-  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == Image1) {
     Run([this] { Image1_Click(); });
     return true;
   }

@@ -52,33 +52,33 @@ class FormRWindow : public QWidget {
   void Run(const std::function<void()>& handler);
 
   // The controls, by their names in the window.
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QProgressBar* ProgressBar1;
-  QPlainTextEdit* Text2;
-  QPushButton* Command3;
-  QPushButton* Command4;
-  QPushButton* Command5;
-  QPushButton* Command6;
-  QPushButton* Command7;
-  QListWidget* List1;
-  QLineEdit* Text3;
-  QLineEdit* Text4;
-  QLineEdit* Text5;
-  QLineEdit* Text6;
-  QLabel* Label1;
-  PictureBox* Picture1;
-  QLabel* Label3;
-  PictureBox* Picture2;
-  QSlider* Slider1;
-  QLabel* Label4;
-  QLabel* Label6;
-  QLabel* Label7;
-  QTextBrowser* RichTextBox1;
-  PictureBox* Picture3;
-  QPushButton* Command8;
-  QLabel* Image1;
-  QTimer* Timer2;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QPlainTextEdit* Text2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QListWidget* List1 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+  QLineEdit* Text5 = nullptr;
+  QLineEdit* Text6 = nullptr;
+  QLabel* Label1 = nullptr;
+  PictureBox* Picture1 = nullptr;
+  QLabel* Label3 = nullptr;
+  PictureBox* Picture2 = nullptr;
+  QSlider* Slider1 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QTextBrowser* RichTextBox1 = nullptr;
+  PictureBox* Picture3 = nullptr;
+  QPushButton* Command8 = nullptr;
+  QLabel* Image1 = nullptr;
+  QTimer* Timer2 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,12 +118,12 @@ class FormRWindow : public QWidget {
   int busy_ = 0;
   int rowBeforePress_ = -1;
   // The opaque background of the right-hand column, above the surfaces.
-  QWidget* column_;
+  QWidget* column_ = nullptr;
   // The controls of the right-hand column at the window's default size.
   std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
   std::map<Pace, QAction*> paceActions_;
-  QAction* faster_;
-  QAction* slower_;
+  QAction* faster_ = nullptr;
+  QAction* slower_ = nullptr;
   LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;
@@ -138,7 +138,7 @@ class FormRWindow : public QWidget {
   std::unique_ptr<FormR> form_;
   QPointer<Form1> form1_;
   BookFields book_;
-  BookNavigation* navigation_;  // a child of the window, which deletes it
+  BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
 };
