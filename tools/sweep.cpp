@@ -21,8 +21,7 @@
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "tools/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -67,31 +66,12 @@ std::vector<double> ValuesOf(const std::vector<SweepAxis>& axes, long index) {
 RunResult RunOnce(const SimSetup& s, const std::vector<SweepAxis>& axes,
                   const std::vector<double>& swept) {
   std::array<NullSurface, 3> blanks;
-  HeadlessControls c(blanks[0], blanks[1], blanks[2]);
-  FormR form(c.ui);
-  auto handle = [&c](auto&& handler) {
-    try {
-      handler();
-    } catch (const RuntimeError& error) {
-      c.Messages.Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
-                      QStringLiteral("Vantelo"));
-    }
-  };
-  auto box = [&c](const QString& name) -> TextBox& {
-    return name == QStringLiteral("Text3")   ? c.ui.Text3
-           : name == QStringLiteral("Text4") ? c.ui.Text4
-           : name == QStringLiteral("Text5") ? c.ui.Text5
-                                             : c.ui.Text6;
-  };
-  c.Slider1.OnChange([&] { handle([&] { form.Slider1_Change(); }); });
-
-  handle([&] { form.Form_Load(); });
+  HeadlessRun run(blanks[0], blanks[1], blanks[2]);
   if (s.select) {
-    c.List1.Select(s.example);
-    handle([&] { form.List1_Click(); });
+    run.Select(s.example);
   }
   for (const auto& [name, text] : s.boxes) {
-    box(name).SetText(text);
+    run.Box(name).SetText(text);
   }
   std::optional<int> slider = s.slider;
   for (std::size_t a = 0; a < axes.size(); ++a) {
@@ -99,31 +79,25 @@ RunResult RunOnce(const SimSetup& s, const std::vector<SweepAxis>& axes,
       slider = static_cast<int>(std::lround(swept[a]));
     } else {
       // Typed as the user would type it, in the user's locale.
-      box(axes[a].name).SetText(NumToText(swept[a]));
+      run.Box(axes[a].name).SetText(NumToText(swept[a]));
     }
   }
   if (slider) {
-    c.Slider1.SetValue(*slider);
+    run.Controls().Slider1.SetValue(*slider);
   }
-  handle([&] { form.Command3_Click(); });
-
-  for (long done = 0; done < s.count; ++done) {
-    if (s.steps) {
-      handle([&] { form.Command7_Click(); });
-    } else {
-      if (!c.Timer2.Enabled()) {
-        break;
-      }
-      handle([&] { form.Timer2_Timer(); });
-    }
+  run.Handle([&] { run.Form().Command3_Click(); });
+  long done = 0;
+  while (done < s.count && run.Advance(s.steps)) {
+    ++done;
   }
 
   RunResult result{swept, {}, {}};
   for (const SimReader& read : s.readers) {
-    result.values.push_back(read(form));
+    result.values.push_back(read(run.Form()));
   }
-  if (!c.Messages.Messages().empty()) {
-    const RecordingMessageBox::Message& first = c.Messages.Messages().front();
+  const std::vector<RecordingMessageBox::Message>& messages = run.Controls().Messages.Messages();
+  if (!messages.empty()) {
+    const RecordingMessageBox::Message& first = messages.front();
     result.message = EscapeLine(first.title) + QStringLiteral(" | ") + EscapeLine(first.text);
   }
   return result;

@@ -16,6 +16,7 @@
 #include "platform/errors.h"
 #include "surface/image_surface.h"
 #include "test_doubles/headless_controls.h"
+#include "tools/headless_run.h"
 #include "tools/output_file.h"
 #include "tools/sim_names.h"
 #include "tools/sweep.h"
@@ -263,41 +264,24 @@ int Run(const Options& o, Outputs& outputs) {
   for (std::size_t i = 0; i < 3; ++i) {
     pictures[i] = o.png.isNull() ? static_cast<Surface*>(&blanks[i]) : &images[i];
   }
-  HeadlessControls c(*pictures[0], *pictures[1], *pictures[2]);
-  FormR form(c.ui);
+  HeadlessRun run(*pictures[0], *pictures[1], *pictures[2]);
+  HeadlessControls& c = run.Controls();
+  FormR& form = run.Form();
 
-  // As in the window: an error that no routine traps is shown, and the
-  // program goes on.
-  auto handle = [&c](auto&& handler) {
-    try {
-      handler();
-    } catch (const RuntimeError& error) {
-      c.Messages.Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
-                      QStringLiteral("Vantelo"));
-    }
-  };
-  c.Slider1.OnChange([&] { handle([&] { form.Slider1_Change(); }); });
-
-  handle([&] { form.Form_Load(); });
   // A link does what the options below would: select, fill, move, start.
   if (o.link) {
-    handle([&] { ApplyExampleLink(*o.link, form, [&](int entry) { c.List1.Select(entry); }); });
+    run.Handle([&] { ApplyExampleLink(*o.link, form, [&](int entry) { c.List1.Select(entry); }); });
   } else if (o.select) {
-    c.List1.Select(o.example);
-    handle([&] { form.List1_Click(); });
+    run.Select(o.example);
   }
   for (const auto& [box, text] : o.boxes) {
-    TextBox& target = box == QStringLiteral("Text3")   ? c.ui.Text3
-                      : box == QStringLiteral("Text4") ? c.ui.Text4
-                      : box == QStringLiteral("Text5") ? c.ui.Text5
-                                                       : c.ui.Text6;
-    target.SetText(text);
+    run.Box(box).SetText(text);
   }
   if (o.slider) {
     c.Slider1.SetValue(*o.slider);
   }
   if (!o.link) {
-    handle([&] { form.Command3_Click(); });
+    run.Handle([&] { form.Command3_Click(); });
   }
 
   std::optional<OutputFile>& csv = outputs.csv;
@@ -306,15 +290,7 @@ int Run(const Options& o, Outputs& outputs) {
   }
 
   long done = 0;
-  while (done < o.count) {
-    if (o.steps) {
-      handle([&] { form.Command7_Click(); });
-    } else {
-      if (!c.Timer2.Enabled()) {
-        break;
-      }
-      handle([&] { form.Timer2_Timer(); });
-    }
+  while (done < o.count && run.Advance(o.steps)) {
     ++done;
     if (csv) {
       QString row = QString::number(done);
