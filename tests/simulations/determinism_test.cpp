@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/headless_run.h"
+#include "headless/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -104,7 +104,8 @@ Hashes RunCase(const Case& c) {
   Hash drawing, readouts, state;
   std::array<HashingSurface, 3> pictures{HashingSurface(drawing), HashingSurface(drawing),
                                          HashingSurface(drawing)};
-  HeadlessRun run(pictures[0], pictures[1], pictures[2]);
+  HeadlessControls controls(pictures[0], pictures[1], pictures[2]);
+  HeadlessRun run(controls);
   run.Select(c.example);
   if (c.box != nullptr) {
     run.Box(QString::fromLatin1(c.box)).SetText(QString::fromUtf8(c.value));
