@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "test_doubles/hostile_rtf.h"
+#include "tests/support/hostile_rtf.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
