@@ -15,6 +15,10 @@ struct BadFile {
   const char* message;  // a part of the message
 };
 
+void PrintTo(const BadFile& bad, std::ostream* os) {
+  *os << bad.what;
+}
+
 const std::string kTail = "\n[run]\nstep = 0.1\n";
 
 std::string Repeat(const std::string& s, int n) {

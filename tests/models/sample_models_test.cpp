@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "headless/headless_run.h"
 #include "models/model.h"
-#include "tools/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -174,15 +174,13 @@ TEST(SampleModels, CoupledPendulumsBeat) {
 
 // The range of the built-in projectile example at `degrees`, as its "L=" shows it.
 double BuiltInRange(double degrees, long& steps) {
-  RecordingSurface p1, p2, p3;
-  HeadlessRun run(p1, p2, p3);
-  run.Select(3);
-  run.Box(QStringLiteral("Text4")).SetText(QString::number(degrees));
-  run.Handle([&] { run.Form().Command3_Click(); });
-  steps = 0;
-  while (run.Advance(false)) {
-    ++steps;
-  }
+  HeadlessControls controls;
+  HeadlessRun run(controls);
+  RunSetup setup;
+  setup.example = 3;
+  setup.boxes = {{QStringLiteral("Text4"), QString::number(degrees)}};
+  run.Begin(setup);
+  steps = run.Go(100000, false);
   return (run.Form().Model().X2 + 2500).value();
 }
 
