@@ -17,7 +17,6 @@
 #include "app/look.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
-#include "simulations/catalogue.h"
 #include "surface/small_font.h"
 #include "window_logic/handler_guard.h"
 
@@ -149,9 +148,8 @@ FormRWindow::FormRWindow() {
                text6_->Text() + QLatin1Char('\n');
       },
       [](int example) {
-        const QStringList entries = CatalogueEntries();
-        return example >= 0 && example < entries.size() ? entries[example]
-                                                        : QStringLiteral("Vantelo");
+        const QString entry = example >= 0 ? FindExample(example).entry : QString();
+        return entry.isEmpty() ? QStringLiteral("Vantelo") : entry;
       },
       [this] { return static_cast<int>(form_->Model().ExampleNo); },
       [this](const std::function<void()>& action) { Run(action); });
