@@ -44,6 +44,7 @@ share/man/ru/man1/vantelo-book.1.gz
 share/man/ru/man1/vantelo-sim.1.gz
 share/man/ru/man1/vantelo.1.gz
 share/metainfo/$app_id.metainfo.xml
+share/vantelo/translations/vantelo_en.qm
 LIST
 )
 actual=$(find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
