@@ -18,10 +18,10 @@
 #include <mutex>
 #include <thread>
 
+#include "headless/headless_run.h"
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "tools/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -65,31 +65,19 @@ std::vector<double> ValuesOf(const std::vector<SweepAxis>& axes, long index) {
 
 RunResult RunOnce(const SimSetup& s, const std::vector<SweepAxis>& axes,
                   const std::vector<double>& swept) {
-  std::array<NullSurface, 3> blanks;
-  HeadlessRun run(blanks[0], blanks[1], blanks[2]);
-  if (s.select) {
-    run.Select(s.example);
-  }
-  for (const auto& [name, text] : s.boxes) {
-    run.Box(name).SetText(text);
-  }
-  std::optional<int> slider = s.slider;
+  RunSetup setup = s;
   for (std::size_t a = 0; a < axes.size(); ++a) {
     if (axes[a].name == QStringLiteral("Slider1")) {
-      slider = static_cast<int>(std::lround(swept[a]));
+      setup.slider = static_cast<int>(std::lround(swept[a]));
     } else {
       // Typed as the user would type it, in the user's locale.
-      run.Box(axes[a].name).SetText(NumToText(swept[a]));
+      setup.boxes.emplace_back(axes[a].name, NumToText(swept[a]));
     }
   }
-  if (slider) {
-    run.Controls().Slider1.SetValue(*slider);
-  }
-  run.Handle([&] { run.Form().Command3_Click(); });
-  long done = 0;
-  while (done < s.count && run.Advance(s.steps)) {
-    ++done;
-  }
+  HeadlessControls controls;
+  HeadlessRun run(controls);
+  run.Begin(setup);
+  run.Go(setup.count, setup.steps);
 
   RunResult result{swept, {}, {}};
   for (const SimReader& read : s.readers) {

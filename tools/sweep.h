@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless/headless_run.h"
 #include "tools/sim_names.h"
 
 namespace vantelo {
@@ -34,15 +35,8 @@ struct Shard {
 };
 std::optional<Shard> ParseShard(const QString& text, QString& error);
 
-// One run as vantelo-sim does it: select the example, set the boxes and the
-// slider, press "начать пример", then ticks or single steps.
-struct SimSetup {
-  int example = 0;
-  bool select = true;
-  std::vector<std::pair<QString, QString>> boxes;
-  std::optional<int> slider;
-  bool steps = false;
-  long count = 100000;
+// One run as vantelo-sim does it, and the names it prints at the end.
+struct SimSetup : RunSetup {
   QStringList names;
   std::vector<SimReader> readers;
 };
