@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -292,7 +293,8 @@ int Check(const Arguments& args) {
   if (const int status = ReadDocument(args, document); status != kDone) {
     return status;
   }
-  const QStringList bookmarks = DocumentBookmarks(document);
+  const QStringList names = DocumentBookmarks(document);
+  const QSet<QString> bookmarks(names.begin(), names.end());
   int examples = 0, internal = 0, other = 0, bad = 0;
   QString out;
   for (const BookLink& link : DocumentLinks(document)) {

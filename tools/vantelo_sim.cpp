@@ -16,6 +16,7 @@
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "surface/image_surface.h"
+#include "tools/model_sim.h"
 #include "tools/output_file.h"
 #include "tools/sim_names.h"
 #include "tools/sweep.h"
@@ -332,7 +333,17 @@ int main(int argc, char* argv[]) {
   }
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     std::fputs(vantelo::kUsage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(vantelo::kModelUsage, stdout);
     return 0;
+  }
+  if (args.contains(QStringLiteral("--model"))) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QLocale::setDefault(QLocale::system());
+    return vantelo::RunModelSim(args);
   }
   try {
     // The arguments are checked before anything else starts, so that a
