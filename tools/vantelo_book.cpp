@@ -321,7 +321,7 @@ int Check(const Arguments& args) {
     out += QStringLiteral("%1\n       %2  \"%3\"\n").arg(verdict, link.target, link.text);
   }
   QStringList with, without;
-  for (int n = 0; n <= kLastLinkedExample; ++n) {
+  for (int n = 0; n <= LastLinkedExample(); ++n) {
     (bookmarks.contains(ExampleBookmark(n)) ? with : without) << ExampleBookmark(n);
   }
   out += QStringLiteral("way back to the book: %1\n")
