@@ -2,9 +2,11 @@
 #include <QLocale>
 
 #include "app/main_window.h"
+#include "platform/qt_messages.h"
 #include "platform/ui_language.h"
 
 int main(int argc, char* argv[]) {
+  vantelo::QuietQtMessages();
   QApplication app(argc, argv);
   // Boxes without a title of their own show it.
   QApplication::setApplicationName(QStringLiteral("Vantelo"));
