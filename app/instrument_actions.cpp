@@ -1,5 +1,7 @@
 #include "app/instrument_actions.h"
 
+#include "app/last_folder.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>

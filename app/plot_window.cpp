@@ -1,5 +1,7 @@
 #include "app/plot_window.h"
 
+#include "app/last_folder.h"
+
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -36,11 +38,6 @@ QString Short(double v) {
 }
 
 }  // namespace
-
-QString& LastFolder() {
-  static QString folder;
-  return folder;
-}
 
 PlotView::PlotView(const RunHistory& history, QWidget* parent)
     : QWidget(parent), history_(history) {

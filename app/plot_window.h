@@ -30,7 +30,8 @@ class PlotView : public QWidget {
   // unless the user has zoomed.
   void Refresh();
   void ShowAll();
-  // Draws the plot into `target` of size `size`, for the screen and for export.
+  // Draws the plot with `p` onto a picture of `size` pixels, for the screen
+  // and for export.
   void Render(QPainter& p, const QSize& size) const;
   // How long the last frame on screen took to draw, in milliseconds.
   qint64 LastFrameTime() const { return frameTime_; }
@@ -80,9 +81,5 @@ class PlotWindow : public QWidget {
   QTimer frame_;
   long shownRows_ = -1;
 };
-
-// The folder a file dialog of the instruments opens in: the last one used
-// in this session.
-QString& LastFolder();
 
 }  // namespace vantelo
