@@ -46,6 +46,8 @@ class PlotView : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The user's zoom, where the numbers still tell the grid lines apart.
+  void ZoomTo(const QRectF& view);
   QRectF Frame(const QSize& size) const;
   QRectF DataBounds() const;
   QPointF ToData(const QPointF& pixel) const;
@@ -60,7 +62,9 @@ class PlotView : public QWidget {
 
 class PlotWindow : public QWidget {
  public:
-  explicit PlotWindow(const RunHistory& history, QWidget* parent = nullptr);
+  // `name` gives the name of an example by its number, for the files saved.
+  PlotWindow(const RunHistory& history, std::function<QString(int)> name,
+             QWidget* parent = nullptr);
 
   // A new run: its columns may differ; the choice is kept where it can be.
   void RunStarted();
@@ -74,6 +78,7 @@ class PlotWindow : public QWidget {
   void Export(bool svg);
 
   const RunHistory& history_;
+  std::function<QString(int)> name_;
   QComboBox* xBox_;
   QComboBox* yBox_;
   PlotView* view_;
