@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include "app/book_navigation.h"
 #include "app/description_window.h"
 #include "app/instrument_actions.h"
+#include "app/narration.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
 #include "engine/window_controls.h"
@@ -36,6 +38,8 @@
 namespace vantelo {
 
 class FormRWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(FormRWindow)
+
  public:
   FormRWindow();
   ~FormRWindow() override;
@@ -48,6 +52,9 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  Narrator& Narration() { return *narrator_; }
+  // The surfaces' colours at 3 : 1 or more against their background.
+  QAction* HighContrastAction() const { return highContrast_; }
   // Every handler of the window runs through here: whatever it throws is
   // shown in a message box and the program keeps running.
   void Run(const std::function<void()>& handler);
@@ -87,6 +94,7 @@ class FormRWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -106,6 +114,10 @@ class FormRWindow : public QWidget {
   // The drawing surfaces' context menu.
   void ShowSurfaceMenu(PictureBox* picture, const QPoint& position);
   void SetPace(Pace pace);
+  // The book's coloured text legible on the page the desktop's palette gives.
+  void KeepBookLegible();
+  // A step of the timer or of "сделать 1 шаг ", recorded and told.
+  void AfterStep(bool wasRunning, int messagesBefore);
   // Only the surface the selected example draws on is shown: no picture of
   // another example stays beside or under it.
   void ShowExampleSurface();
@@ -136,6 +148,7 @@ class FormRWindow : public QWidget {
   std::map<Pace, QAction*> paceActions_;
   QAction* faster_ = nullptr;
   QAction* slower_ = nullptr;
+  QAction* highContrast_ = nullptr;
   LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;
@@ -153,6 +166,7 @@ class FormRWindow : public QWidget {
   BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  std::unique_ptr<Narrator> narrator_;
 };
 
 }  // namespace vantelo
