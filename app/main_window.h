@@ -25,6 +25,7 @@
 #include "app/book_navigation.h"
 #include "app/description_window.h"
 #include "app/instrument_actions.h"
+#include "app/model_opener.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
 #include "engine/window_controls.h"
@@ -47,6 +48,7 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  ModelOpener& Models() { return *models_; }
   // Every handler of the window runs through here: whatever it throws is
   // shown in a message box and the program keeps running.
   void Run(const std::function<void()>& handler);
@@ -141,6 +143,7 @@ class FormRWindow : public QWidget {
   BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  ModelOpener* models_ = nullptr;  // a child of the window, which deletes it
 };
 
 }  // namespace vantelo

@@ -51,6 +51,13 @@ double ImpactEnergy(const Dadeza& m) {
   return m.M1.value() * v1 / 2 + m.M2.value() * v2 / 2 + m.C.value() * overlap * overlap / 2;
 }
 
+RunColumns::RunColumns(std::vector<Column> columns, std::vector<int> accuracy, int saved)
+    : example_(-1),
+      saved_(saved),
+      textColumns_(0),
+      columns_(std::move(columns)),
+      accuracy_(std::move(accuracy)) {}
+
 RunColumns::RunColumns(const Dadeza& start) : example_(start.ExampleNo) {
   columns_ = {{QStringLiteral("T"), QStringLiteral("с")},
               {QStringLiteral("X1"), QStringLiteral("м")},

@@ -13,9 +13,13 @@ namespace vantelo {
 RunHistory::RunHistory(long keptRows) : keptLimit_(keptRows) {}
 
 bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
-  columns_ = std::make_unique<RunColumns>(start);
   text5_ = text5;
   text6_ = text6;
+  return Begin(std::make_unique<RunColumns>(start));
+}
+
+bool RunHistory::Begin(std::unique_ptr<RunColumns> columns) {
+  columns_ = std::move(columns);
   rows_ = 0;
   stride_ = 1;
   kept_.clear();
@@ -40,8 +44,20 @@ void RunHistory::Record(const Dadeza& m, double text5, double text6) {
     return;
   }
   columns_->Read(m, text5, text6, last_.data());
+  Keep();
+}
+
+void RunHistory::Record(const double* row) {
+  if (!columns_) {
+    return;
+  }
+  std::copy_n(row, last_.size(), last_.begin());
+  Keep();
+}
+
+void RunHistory::Keep() {
   if (file_) {
-    const auto bytes = static_cast<qint64>(sizeof(double) * RunColumns::kSaved);
+    const auto bytes = static_cast<qint64>(sizeof(double) * columns_->Saved());
     if (file_->write(reinterpret_cast<const char*>(last_.data()), bytes) != bytes) {
       // The disk is full or gone: the rows so far would be a lie without the
       // rest, so saving says why instead.
@@ -83,15 +99,17 @@ bool RunHistory::SaveCsv(const QString& path) {
     error_ = out.errorString();
     return false;
   }
+  const int saved = columns_->Saved();
+  const int numbers = saved - columns_->TextColumns();
   QStringList header = {QStringLiteral("tick")};
-  for (int c = 0; c < RunColumns::kSaved; ++c) {
+  for (int c = 0; c < saved; ++c) {
     header << columns_->Columns()[static_cast<std::size_t>(c)].name;
   }
   out.write(header.join(QLatin1Char(',')).toUtf8() + '\n');
 
   constexpr long kChunkRows = 4096;
-  const qint64 rowBytes = static_cast<qint64>(sizeof(double) * RunColumns::kSaved);
-  std::vector<double> chunk(static_cast<std::size_t>(kChunkRows * RunColumns::kSaved));
+  const qint64 rowBytes = static_cast<qint64>(sizeof(double) * saved);
+  std::vector<double> chunk(static_cast<std::size_t>(kChunkRows * saved));
   long tick = 0;
   for (long left = rows_; left > 0;) {
     const long n = std::min(left, kChunkRows);
@@ -102,13 +120,13 @@ bool RunHistory::SaveCsv(const QString& path) {
     }
     QByteArray text;
     for (long r = 0; r < n; ++r) {
-      const double* row = chunk.data() + r * RunColumns::kSaved;
+      const double* row = chunk.data() + r * saved;
       text += QByteArray::number(++tick);
-      for (int c = 0; c < RunColumns::kSaved - 2; ++c) {
+      for (int c = 0; c < numbers; ++c) {
         text += ',' + QByteArray::number(row[c], 'g', 17);
       }
-      for (int c = RunColumns::kSaved - 2; c < RunColumns::kSaved; ++c) {
-        const QString& fallback = c == RunColumns::kSaved - 2 ? text5_ : text6_;
+      for (int c = numbers; c < saved; ++c) {
+        const QString& fallback = c == numbers ? text5_ : text6_;
         text += ',' + CsvField(std::isnan(row[c]) ? fallback : NumToText(row[c])).toUtf8();
       }
       text += '\n';

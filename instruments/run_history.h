@@ -26,11 +26,15 @@ class RunHistory {
   // keeps it in the saved data. False when the temporary file cannot be
   // made; the run is then kept for the plot only, and `Error` says why.
   bool Begin(const Dadeza& start, const QString& text5, const QString& text6);
+  // A new run with columns of its own, whose rows come whole to Record.
+  bool Begin(std::unique_ptr<RunColumns> columns);
   bool Active() const { return columns_ != nullptr; }
   const RunColumns& Columns() const { return *columns_; }
 
   // After a step: its row, with the readouts as RunColumns::Read takes them.
   void Record(const Dadeza& m, double text5, double text6);
+  // After a step of a run with columns of its own: its row, Columns().Count() values.
+  void Record(const double* row);
 
   long Rows() const { return rows_; }
   // The rows kept for the plot, each Columns().Count() values, oldest first.
@@ -45,6 +49,8 @@ class RunHistory {
   const QString& Error() const { return error_; }
 
  private:
+  void Keep();
+
   long keptLimit_;
   std::unique_ptr<RunColumns> columns_;
   std::unique_ptr<QTemporaryFile> file_;
