@@ -36,10 +36,15 @@ ModelOpener::ModelOpener(QWidget* window, std::function<QString()> bookFile)
   open_->setShortcutContext(Qt::WindowShortcut);
   open_->setShortcutVisibleInContextMenu(true);
   connect(open_, &QAction::triggered, this, [this] {
+    // The folder used last in this session, at first the user's documents.
+    const QString folder =
+        QFileInfo(SuggestedPath(QStandardPaths::DocumentsLocation, QString(), QString()))
+            .absolutePath();
     const QString path =
-        QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть модель"), LastFolder(),
+        QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть модель"), folder,
                                      QStringLiteral("Модели (*.toml);;Все файлы (*)"));
     if (!path.isEmpty()) {
+      RememberFolder(path);
       Open(path);
     }
   });

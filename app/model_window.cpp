@@ -56,7 +56,12 @@ ModelWindow::ModelWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         }
         return text;
       },
-      [this](const std::function<void()>& action) { Run(action); });
+      // Files are named after the model.
+      [this](int) {
+        return model_ && !model_->Definition().title.isEmpty() ? model_->Definition().title
+                                                               : QStringLiteral("Модель");
+      },
+      [] { return -1; }, [this](const std::function<void()>& action) { Run(action); });
   addActions(instruments_->Actions());
   CreateActions();
 }
@@ -93,9 +98,12 @@ void ModelWindow::CreateControls() {
   save->setObjectName(QStringLiteral("SaveModelAs"));
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить модель"),
-                                                      path_.isEmpty() ? LastFolder() : path_,
-                                                      QStringLiteral("Модель (*.toml)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить модель"),
+        path_.isEmpty() ? SuggestedPath(QStandardPaths::DocumentsLocation, windowTitle(),
+                                        QStringLiteral("toml"))
+                        : path_,
+        QStringLiteral("Модель (*.toml)"));
     if (!path.isEmpty()) {
       Run([this, path] { SaveAs(path); });
     }
@@ -242,7 +250,7 @@ bool ModelWindow::OpenFile(const QString& path) {
   }
   const QByteArray bytes = file.read(kMaxModelFileBytes + 1);
   path_ = path;
-  LastFolder() = QFileInfo(path).absolutePath();
+  RememberFolder(path);
   // A file too large for a model is not put into the editor either.
   editor_->setPlainText(bytes.size() > kMaxModelFileBytes ? QString() : QString::fromUtf8(bytes));
   if (bytes.size() > kMaxModelFileBytes) {
@@ -545,7 +553,7 @@ bool ModelWindow::SaveAs(const QString& path) {
     return false;
   }
   path_ = path;
-  LastFolder() = QFileInfo(path).absolutePath();
+  RememberFolder(path);
   if (model_) {
     setWindowTitle(QStringLiteral("Модель: %1 — %2")
                        .arg(model_->Definition().title, QFileInfo(path).fileName()));

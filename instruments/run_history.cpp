@@ -15,11 +15,14 @@ RunHistory::RunHistory(long keptRows) : keptLimit_(keptRows) {}
 bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
   text5_ = text5;
   text6_ = text6;
-  return Begin(std::make_unique<RunColumns>(start));
+  const bool begun = Begin(std::make_unique<RunColumns>(start));
+  example_ = start.ExampleNo;
+  return begun;
 }
 
 bool RunHistory::Begin(std::unique_ptr<RunColumns> columns) {
   columns_ = std::move(columns);
+  example_ = -1;
   rows_ = 0;
   stride_ = 1;
   kept_.clear();

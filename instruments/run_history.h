@@ -29,6 +29,8 @@ class RunHistory {
   // A new run with columns of its own, whose rows come whole to Record.
   bool Begin(std::unique_ptr<RunColumns> columns);
   bool Active() const { return columns_ != nullptr; }
+  // The number of the example the run is of.
+  int Example() const { return example_; }
   const RunColumns& Columns() const { return *columns_; }
 
   // After a step: its row, with the readouts as RunColumns::Read takes them.
@@ -52,6 +54,7 @@ class RunHistory {
   void Keep();
 
   long keptLimit_;
+  int example_ = -1;
   std::unique_ptr<RunColumns> columns_;
   std::unique_ptr<QTemporaryFile> file_;
   long rows_ = 0;
