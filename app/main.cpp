@@ -4,8 +4,10 @@
 #include <QTranslator>
 
 #include "app/main_window.h"
+#include "platform/qt_messages.h"
 
 int main(int argc, char* argv[]) {
+  vantelo::QuietQtMessages();
   QApplication app(argc, argv);
   // Boxes without a title of their own show it.
   QApplication::setApplicationName(QStringLiteral("Vantelo"));

@@ -11,7 +11,7 @@ packages=(
   nettle-dev libtomlplusplus-dev libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparserx-dev
   xvfb xauth x11-utils x11-apps fonts-dejavu-core
-  desktop-file-utils appstream man-db lintian
+  desktop-file-utils appstream man-db lintian time
 )
 if [ "${1:-}" = --clang ]; then
   packages+=(clang libclang-rt-dev llvm)

@@ -37,6 +37,7 @@
 #include "book/rtf_reader.h"
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
+#include "platform/qt_messages.h"
 #include "tools/output_file.h"
 #include "window_logic/example_link.h"
 #include "window_logic/model_link.h"
@@ -460,5 +461,6 @@ int Run(std::span<char*> argv) {
 }  // namespace vantelo
 
 int main(int argc, char** argv) {
+  vantelo::QuietQtMessages();
   return vantelo::Run(std::span<char*>(argv, static_cast<std::size_t>(argc)));
 }
