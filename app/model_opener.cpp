@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "app/save_path.h"
 #include "window_logic/model_link.h"
 
 namespace vantelo {

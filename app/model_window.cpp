@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/look.h"
+#include "app/save_path.h"
 #include "platform/number_text.h"
 
 namespace vantelo {
