@@ -27,6 +27,7 @@
 #include "app/book_navigation.h"
 #include "app/description_window.h"
 #include "app/instrument_actions.h"
+#include "app/model_opener.h"
 #include "app/narration.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
@@ -52,6 +53,7 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  ModelOpener& Models() { return *models_; }
   Narrator& Narration() { return *narrator_; }
   // The surfaces' colours at 3 : 1 or more against their background.
   QAction* HighContrastAction() const { return highContrast_; }
@@ -167,6 +169,7 @@ class FormRWindow : public QWidget {
   BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  ModelOpener* models_ = nullptr;  // a child of the window, which deletes it
   std::unique_ptr<Narrator> narrator_;
 };
 
