@@ -1,5 +1,7 @@
 #include "instruments/run_history.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -69,7 +71,7 @@ void RunHistory::Record(const Dadeza& m, double text5, double text6) {
 
 bool RunHistory::SaveCsv(const QString& path) {
   if (!columns_) {
-    error_ = QStringLiteral("нет данных: пример ещё не запускали");
+    error_ = QCoreApplication::translate("RunHistory", "нет данных: пример ещё не запускали");
     return false;
   }
   if (!file_) {
