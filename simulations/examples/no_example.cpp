@@ -46,6 +46,7 @@ Example NoExample(const char* entry, void (*start)(Dadeza&, FormFields&, Control
       .step = IntegratedStep<NoForces, DrawCommonFigures>,
       .selfStepping = false,
       .rightHandSide = RightHandSide<NoForces>,
+      .uncheckedStep = nullptr,
       .readings = nullptr,
       .linked = false,
   };
