@@ -54,6 +54,9 @@ HelpWindow::HelpWindow(const std::vector<KeyHelp>& keys)
              "окно.");
   text_->setObjectName(QStringLiteral("HelpText"));
   text_->setReadOnly(true);
+  // Room for the longest keys (Ctrl+Shift+S) before their meaning.
+  text_->setTabStopDistance(
+      text_->fontMetrics().horizontalAdvance(QStringLiteral("Ctrl+Shift+S____")));
   text_->setPlainText(text);
   text_->setAccessibleName(tr("Клавиши Vantelo"));
   text_->setTabChangesFocus(true);

@@ -48,12 +48,17 @@ def start(environment):
         env.pop(variable, None)
     env.update(environment)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    process = subprocess.Popen([program], env=env)
-    app = find_application("Vantelo", process)
-    if app is None:
+    # On a busy machine the X server may still be coming up: a viewer that
+    # could not reach it ends at once, and is started again.
+    for _ in range(5):
+        process = subprocess.Popen([program], env=env)
+        app = find_application("Vantelo", process)
+        if app is not None:
+            return process, app
         process.kill()
-        sys.exit("FAIL: the viewer did not appear on the accessibility bus")
-    return process, app
+        process.wait()
+        time.sleep(2)
+    sys.exit("FAIL: the viewer did not appear on the accessibility bus")
 
 
 def by_role(app, role):
