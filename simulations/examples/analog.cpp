@@ -255,10 +255,14 @@ QStringList Description() {
       "трех конденсаторов (цвет кривых совпадает с цветом конденсаторов на схеме). ")};
 }
 
+void PreparePicture(Dadeza&, Controls& ui) {
+  DrawAnalogScheme(ui);
+}
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   ui.Text4.SetText(QStringLiteral("1"));
-  DrawAnalogScheme(ui);
+  PreparePicture(m, ui);
 }
 
 }  // namespace
@@ -269,7 +273,9 @@ const Example& AnalogExample() {
       .description = Description,
       .picture = ExamplePicture::Picture3,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = false,
       .start = StartAnalog,
       .step = StepAnalog,
       .selfStepping = true,

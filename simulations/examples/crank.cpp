@@ -30,10 +30,12 @@ QStringList Description() {
       "на кривошип со стороны шатуна.")};
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 2;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Text4.SetText(QStringLiteral("1"));
   ui.Text5.SetText(QStringLiteral("10"));
   ui.Text6.SetText(QStringLiteral("10"));
@@ -206,7 +208,9 @@ const Example& CrankExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -26,10 +26,12 @@ QStringList Description() {
       "X и Y, а красные линии это скорости шаров при ударе. ")};
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 10;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Text4.SetText(QStringLiteral("400"));
 }
 
@@ -187,7 +189,9 @@ const Example& ImpactExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

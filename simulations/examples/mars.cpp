@@ -20,10 +20,12 @@ QStringList Description() {
       "оси X и Y, а красные линии это суммарная скорость Марса и ее проекции по осям. ")};
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 26470;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
 }
 
 void Start(Dadeza& m, FormFields&, Controls& ui) {
@@ -127,7 +129,9 @@ const Example& MarsExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -179,13 +179,17 @@ QStringList Description() {
       "задаем начальные условия движения. ")};
 }
 
+void PreparePicture(Dadeza&, Controls& ui) {
+  DrawTruckScene(ui);
+}
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   ui.Text4.SetText(QStringLiteral("271"));
   ui.Text5.SetText(QStringLiteral("50"));
   ui.Text6.SetText(QStringLiteral("75"));
   m.V0 = 2;
-  DrawTruckScene(ui);
+  PreparePicture(m, ui);
 }
 
 }  // namespace
@@ -196,7 +200,9 @@ const Example& TruckExample() {
       .description = Description,
       .picture = ExamplePicture::Picture2,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = StartTruck,
       .step = StepTruck,
       .selfStepping = true,

@@ -28,10 +28,12 @@ QStringList Description() {
       "разверткой по времени забега (две пересекающиеся линии внизу).")};
 }
 
+constexpr auto PreparePicture = FreshSurface<200, 800>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 10;
-  PrepareSurface(m, ui, 200, 800);
+  PreparePicture(m, ui);
 }
 
 void Start(Dadeza& m, FormFields&, Controls& ui) {
@@ -133,7 +135,9 @@ const Example& ZenoExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
