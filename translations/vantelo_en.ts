@@ -247,6 +247,10 @@ The box T shows the current time of the computational experiment, and the pictur
         <source> м/с</source>
         <translation> m/s</translation>
     </message>
+    <message>
+        <source>начальная скорость</source>
+        <translation>initial speed</translation>
+    </message>
 </context>
 <context>
     <name>FormRWindow</name>
