@@ -11,6 +11,7 @@
 
 #include "book/book_links.h"
 #include "window_logic/example_link.h"
+#include "window_logic/model_link.h"
 
 namespace vantelo {
 
@@ -48,6 +49,10 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
 
 void BookNavigation::FollowLink(const QUrl& url) {
   const QString target = url.toString();
+  if (IsModelLink(target) && onModelLink) {
+    run_([&] { onModelLink(target); });
+    return;
+  }
   if (IsExampleLink(target)) {
     bool applied = false;
     run_([&] {

@@ -20,5 +20,12 @@ int main(int argc, char* argv[]) {
 
   vantelo::FormRWindow window;
   window.show();
+  // vantelo --model FILE: the model's window over the main one.
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--model")) {
+      window.Models().Open(args[i + 1]);
+    }
+  }
   return QApplication::exec();
 }

@@ -28,6 +28,7 @@
 #include "app/description_window.h"
 #include "app/help_window.h"
 #include "app/instrument_actions.h"
+#include "app/model_opener.h"
 #include "app/narration.h"
 #include "app/qt_controls.h"
 #include "book/book_loader.h"
@@ -53,6 +54,7 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  ModelOpener& Models() { return *models_; }
   Narrator& Narration() { return *narrator_; }
   // The keys at F1, while that window is open.
   HelpWindow* Help() const { return help_; }
@@ -175,6 +177,7 @@ class FormRWindow : public QWidget {
   BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  ModelOpener* models_ = nullptr;  // a child of the window, which deletes it
   std::unique_ptr<Narrator> narrator_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/qt_controls.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -196,6 +197,28 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
+}
+
+QString PaceName(Pace pace) {
+  switch (pace) {
+    case Pace::Quarter:
+      return QStringLiteral("x1/4");
+    case Pace::Half:
+      return QStringLiteral("x1/2");
+    case Pace::Normal:
+      return QStringLiteral("x1");
+    case Pace::Double:
+      return QStringLiteral("x2");
+    case Pace::Fourfold:
+      return QStringLiteral("x4");
+    case Pace::Eightfold:
+      return QStringLiteral("x8");
+    case Pace::Sixteenfold:
+      return QStringLiteral("x16");
+    case Pace::Fastest:
+      return QCoreApplication::translate("FormRWindow", "как можно быстрее");
+  }
+  return {};
 }
 
 }  // namespace vantelo

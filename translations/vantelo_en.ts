@@ -461,6 +461,186 @@ Right mouse button: choose the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+
     </message>
 </context>
 <context>
+    <name>ModelOpener</name>
+    <message>
+        <source>Открыть модель…</source>
+        <translation>Open model…</translation>
+    </message>
+    <message>
+        <source>Открыть модель</source>
+        <translation>Open model</translation>
+    </message>
+    <message>
+        <source>Модели (*.toml);;Все файлы (*)</source>
+        <translation>Models (*.toml);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWindow</name>
+    <message>
+        <source>Клавиша </source>
+        <translation>Key </translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Текст модели:</source>
+        <translation>Text of the model:</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Прочитать текст и запустить модель заново (Ctrl+Return)</source>
+        <translation>Read the text and run the model again (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>Сохранить модель как…</source>
+        <translation>Save model as…</translation>
+    </message>
+    <message>
+        <source>Сохранить модель</source>
+        <translation>Save model</translation>
+    </message>
+    <message>
+        <source>Модель (*.toml)</source>
+        <translation>Model (*.toml)</translation>
+    </message>
+    <message>
+        <source>начать</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>остановить</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>продолжить</source>
+        <translation>continue</translation>
+    </message>
+    <message>
+        <source>сделать 1 шаг</source>
+        <translation>make 1 step</translation>
+    </message>
+    <message>
+        <source>закрыть</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Показания</source>
+        <translation>Readouts</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Темп модели: </source>
+        <translation>Pace of the model: </translation>
+    </message>
+    <message>
+        <source>
+Правая кнопка мыши: инструменты и выбор темпа; Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1</source>
+        <translation>
+Right mouse button: instruments and the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+0: x1</translation>
+    </message>
+    <message>
+        <source>Темп модели</source>
+        <translation>Pace of the model</translation>
+    </message>
+    <message>
+        <source>Ошибка выполнения: </source>
+        <translation>Run-time error: </translation>
+    </message>
+    <message>
+        <source>Не удаётся прочитать файл модели
+%1
+%2</source>
+        <translation>Cannot read the model file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МБ: это не похоже на модель</source>
+        <translation>the file is larger than 1 MB: this does not look like a model</translation>
+    </message>
+    <message>
+        <source>модель</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>Модель: %1%2</source>
+        <translation>Model: %1%2</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Нажмите «начать» (F5).</source>
+        <translation>Press “start” (F5).</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>t, с:</source>
+        <translation>t, s:</translation>
+    </message>
+    <message>
+        <source>Параметр %1: «%2» — не число.</source>
+        <translation>Parameter %1: “%2” is not a number.</translation>
+    </message>
+    <message>
+        <source>Параметр </source>
+        <translation>Parameter </translation>
+    </message>
+    <message>
+        <source>параметр </source>
+        <translation>parameter </translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Данные этого прогона не будут сохранены: </source>
+        <translation>The data of this run will not be saved: </translation>
+    </message>
+    <message>
+        <source>Модель считается.</source>
+        <translation>The model is running.</translation>
+    </message>
+    <message>
+        <source>Модель остановилась.</source>
+        <translation>The model has stopped.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить модель в файл
+%1
+%2</source>
+        <translation>Could not save the model to the file
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Модель: %1 — %2</source>
+        <translation>Model: %1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>Narrator</name>
     <message>
         <source>T = %1 с, L = %2 м</source>
