@@ -32,7 +32,7 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
   book_->setOpenExternalLinks(false);
   connect(book_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
 
-  openInBook_ = new QAction(QStringLiteral("Открыть в книге"), window);
+  openInBook_ = new QAction(tr("Открыть в книге"), window);
   openInBook_->setObjectName(QStringLiteral("OpenInBook"));
   openInBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   openInBook_->setShortcutContext(Qt::WindowShortcut);
@@ -72,14 +72,14 @@ void BookNavigation::FollowLink(const QUrl& url) {
     if (BookmarkPosition(*book_->document(), name) >= 0) {
       ScrollTo(name);
     } else {
-      messages_.Show(QStringLiteral("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
+      messages_.Show(tr("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
                      QStringLiteral("Vantelo"));
     }
     return;
   }
   if (!QDesktopServices::openUrl(url)) {
-    messages_.Show(QStringLiteral("Не удалось открыть ссылку «%1»: в системе не нашлось "
-                                  "программы для неё (браузера). Откройте её вручную.")
+    messages_.Show(tr("Не удалось открыть ссылку «%1»: в системе не нашлось "
+                      "программы для неё (браузера). Откройте её вручную.")
                        .arg(target),
                    QStringLiteral("Vantelo"));
   }

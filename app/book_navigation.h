@@ -6,6 +6,7 @@
 // its section.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -20,6 +21,8 @@
 namespace vantelo {
 
 class BookNavigation : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(BookNavigation)
+
  public:
   // Runs a handler of the window the way the window runs its own.
   using Runner = std::function<void(const std::function<void()>&)>;

@@ -26,6 +26,7 @@
 
 #include "app/book_navigation.h"
 #include "app/description_window.h"
+#include "app/help_window.h"
 #include "app/instrument_actions.h"
 #include "app/model_opener.h"
 #include "app/narration.h"
@@ -55,6 +56,8 @@ class FormRWindow : public QWidget {
   InstrumentActions& Instruments() { return *instruments_; }
   ModelOpener& Models() { return *models_; }
   Narrator& Narration() { return *narrator_; }
+  // The keys at F1, while that window is open.
+  HelpWindow* Help() const { return help_; }
   // The surfaces' colours at 3 : 1 or more against their background.
   QAction* HighContrastAction() const { return highContrast_; }
   // Every handler of the window runs through here: whatever it throws is
@@ -101,6 +104,9 @@ class FormRWindow : public QWidget {
  private:
   void CreateControls();
   void CreateShortcuts();
+  void NameControls();
+  void NameSlider();
+  void ShowHelp();
   void CreatePaceActions();
   void Connect();
   // The right-hand column keeps to the right edge; the book takes the room
@@ -152,6 +158,8 @@ class FormRWindow : public QWidget {
   QAction* faster_ = nullptr;
   QAction* slower_ = nullptr;
   QAction* highContrast_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QPointer<HelpWindow> help_;
   LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;

@@ -1,5 +1,7 @@
 #include "book/book_loader.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,8 @@ namespace vantelo {
 namespace {
 
 void ReportUnreadable(MessageBox& messages, const QString& path, const QString& reason) {
-  messages.Show(QStringLiteral("Не удалось прочитать файл книги\n%1\n%2").arg(path, reason),
+  messages.Show(QCoreApplication::translate("LoadBook", "Не удалось прочитать файл книги\n%1\n%2")
+                    .arg(path, reason),
                 QStringLiteral("Vantelo"));
 }
 
@@ -18,7 +21,8 @@ void ReportUnreadable(MessageBox& messages, const QString& path, const QString& 
 void LoadBook(BookFields& fields, MessageBox& messages) {
   QFile file(fields.BookPath);
   if (!QFileInfo(file).isFile()) {
-    ReportUnreadable(messages, fields.BookPath, QStringLiteral("Файл не найден."));
+    ReportUnreadable(messages, fields.BookPath,
+                     QCoreApplication::translate("LoadBook", "Файл не найден."));
     return;
   }
   if (!file.open(QIODevice::ReadOnly)) {
@@ -27,11 +31,13 @@ void LoadBook(BookFields& fields, MessageBox& messages) {
   }
   const qint64 n = file.size();
   if (n > kMaxBookBytes) {
-    ReportUnreadable(messages, fields.BookPath,
-                     QStringLiteral("Файл слишком велик: %1 МБ, а книга может занимать не больше "
+    ReportUnreadable(
+        messages, fields.BookPath,
+        QCoreApplication::translate("LoadBook",
+                                    "Файл слишком велик: %1 МБ, а книга может занимать не больше "
                                     "%2 МБ.")
-                         .arg((n + (1 << 20) - 1) >> 20)
-                         .arg(kMaxBookBytes >> 20));
+            .arg((n + (1 << 20) - 1) >> 20)
+            .arg(kMaxBookBytes >> 20));
     return;
   }
   const QByteArray buffer = file.read(n);
