@@ -151,7 +151,9 @@ FormRWindow::FormRWindow() {
   ShowExampleSurface();
 }
 
-FormRWindow::~FormRWindow() = default;
+FormRWindow::~FormRWindow() {
+  disconnect(focusWatch_);
+}
 
 void FormRWindow::CreateControls() {
   // The book fills the left part; the picture boxes lie over it, and the
@@ -229,8 +231,8 @@ void FormRWindow::CreateControls() {
   columnScroll_->setSingleStep(20);
   columnScroll_->hide();
   connect(columnScroll_, &QScrollBar::valueChanged, this, [this] { PlaceForSize(); });
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { ShowInColumn(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { ShowInColumn(now); });
   PlaceForSize();
 
   NameControls();

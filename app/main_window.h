@@ -151,6 +151,9 @@ class FormRWindow : public QWidget {
   QWidget* column_ = nullptr;
   // Scrolls the column where the window is too low for it.
   QScrollBar* columnScroll_ = nullptr;
+  // Focus moves while the children are torn down; the window must stop
+  // listening before it is no longer a FormRWindow.
+  QMetaObject::Connection focusWatch_;
   bool screenWatched_ = false;
   // The controls of the right-hand column at the window's default size.
   std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
