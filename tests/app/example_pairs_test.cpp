@@ -39,10 +39,9 @@ class Program {
     run_.Select(example);
     run_.Start();
     RunHistory history(64);
-    history.Begin(run_.Form().Model(), controls_.Text5.Text(), controls_.Text6.Text());
-    run_.Go(kTicks, false, [&](long) {
-      history.Record(run_.Form().Model(), NumberIn(controls_.Text5), NumberIn(controls_.Text6));
-    });
+    history.Begin(run_.Form().Model());
+    run_.Go(kTicks, false,
+            [&](long) { history.Record(run_.Form().Model(), run_.Form().Fields()); });
     Outcome o;
     const ExamplePicture picture = FindExample(example).picture;
     if (picture != ExamplePicture::None) {
@@ -59,8 +58,6 @@ class Program {
   }
 
  private:
-  static double NumberIn(const MemoryTextBox& box) { return box.Number().value_or(NAN); }
-
   std::array<ImageSurface, 3> pictures_;
   HeadlessControls controls_;
   HeadlessRun run_;
