@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -22,7 +23,24 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qtTranslator);
   }
 
+  QCommandLineParser options;
+  options.setApplicationDescription(
+      QStringLiteral("Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), "
+                     "которую открыть вместо сохранённой."));
+  options.addHelpOption();
+  options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("книга"),
+                                QStringLiteral("[FILE]"));
+  options.process(app);
+  const QStringList files = options.positionalArguments();
+
   vantelo::FormRWindow window;
+  // VANTELO_SETTINGS names another settings file (for trying things out).
+  window.RestoreSettings(std::make_unique<vantelo::ViewerSettings>());
   window.show();
+  if (files.isEmpty()) {
+    window.RestoreBook();
+  } else {
+    window.OpenBookFile(files.first());
+  }
   return QApplication::exec();
 }

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <new>
 
@@ -127,6 +129,13 @@ FormRWindow::FormRWindow() {
       StartHistory();
     }
   };
+  bookView_ = new BookView(this, RichTextBox1, *navigation_, *messages_);
+  bookView_->onOpened = [this](const QString& path, const QByteArray& rtf) {
+    // The book shown is the one "Загрузить текст" keeps when it fails.
+    book_.BookPath = path;
+    book_.BookText = rtf;
+  };
+  PlaceForSize();
 
   CreatePaceActions();
   CreateShortcuts();
@@ -259,15 +268,16 @@ void FormRWindow::CreatePaceActions() {
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
     paceActions_[pace] = action;
   }
-  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  // Ctrl++, Ctrl+- and Ctrl+0 zoom the book, as in every reader; the pace
+  // has the keys beside them.
+  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash));
   addActions(group->actions());
 
   faster_ = new QAction(QStringLiteral("Быстрее"), this);
-  faster_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  faster_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
   slower_ = new QAction(QStringLiteral("Медленнее"), this);
-  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
@@ -298,7 +308,7 @@ void FormRWindow::SetPace(Pace pace) {
   const QString text = QStringLiteral("Темп примера: ") + PaceName(pace);
   for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
     picture->setToolTip(text + QStringLiteral("\nПравая кнопка мыши: выбор темпа; "
-                                              "Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1"));
+                                              "Ctrl+] и Ctrl+[: быстрее и медленнее, Ctrl+\\: x1"));
   }
   if (isVisible()) {
     QToolTip::showText(mapToGlobal(QPoint(8, 8)), text, this);
@@ -307,7 +317,12 @@ void FormRWindow::SetPace(Pace pace) {
 
 void FormRWindow::PlaceForSize() {
   const int shift = width() - kDefaultSize.width();
-  RichTextBox1->setGeometry(0, 0, kBookWidth + shift, height());
+  const QRect bookArea(0, 0, kBookWidth + shift, height());
+  if (bookView_) {
+    bookView_->SetGeometry(bookArea);
+  } else {
+    RichTextBox1->setGeometry(bookArea);
+  }
   column_->setGeometry(kBookWidth + shift, 0, width() - kBookWidth - shift, height());
   for (const auto& [control, place] : columnPlaces_) {
     control->setGeometry(place.translated(shift, 0));
@@ -415,9 +430,41 @@ void FormRWindow::Command1_Click() {
   book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
   const LoadingScope loading(ProgressBar1, busy_);
   book_.BookPassword = kBookPassword;
+  const int shown = messages_->Shown();
   LoadBook(book_, *messages_);
   ReadRtf(book_.BookText, *RichTextBox1->document());
   QGuiApplication::clipboard()->clear();
+  // Without a message the book beside the viewer opened; else the box shows
+  // again the book it showed.
+  bookView_->BookShown(messages_->Shown() == shown ? book_.BookPath : QString());
+}
+
+bool FormRWindow::OpenBookFile(const QString& path) {
+  bool opened = false;
+  Run([&] { opened = bookView_->OpenFile(path); });
+  return opened;
+}
+
+void FormRWindow::RestoreSettings(std::unique_ptr<ViewerSettings> settings) {
+  settings_ = std::move(settings);
+  restored_ = settings_->Load();
+  if (!restored_.geometry.isEmpty()) {
+    restoreGeometry(restored_.geometry);
+  }
+  SetPace(restored_.pace);
+  bookView_->SetZoom(restored_.zoom);
+  bookView_->ShowContents(restored_.contents);
+  navigation_->Outside().SetTrustedBooks(restored_.trustedBooks);
+}
+
+void FormRWindow::RestoreBook() {
+  // A book that is gone since is no news worth a message at start-up.
+  if (restored_.book.isEmpty() || !QFileInfo::exists(restored_.book)) {
+    return;
+  }
+  if (OpenBookFile(restored_.book)) {
+    bookView_->GoToPlace(restored_.place);
+  }
 }
 
 void FormRWindow::Command2_Click() {
@@ -464,6 +511,19 @@ void FormRWindow::closeEvent(QCloseEvent* event) {
   timer2_->SetEnabled(false);
   if (form1_) {
     form1_->close();
+  }
+  if (settings_) {
+    const ViewerState state{.book = bookView_->BookPath(),
+                            .place = bookView_->PlaceInView(),
+                            .zoom = bookView_->Zoom(),
+                            .pace = timer2_->CurrentPace(),
+                            .contents = bookView_->ContentsShown(),
+                            .geometry = saveGeometry(),
+                            .trustedBooks = navigation_->Outside().TrustedBooks()};
+    if (!settings_->Save(state)) {
+      std::fprintf(stderr, "vantelo: the settings could not be written to %s\n",
+                   qPrintable(settings_->Path()));
+    }
   }
   QWidget::closeEvent(event);
 }

@@ -56,7 +56,7 @@ const std::unordered_map<std::string_view, Kw>& Keywords() {
         {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
         {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::SlMult},
         {"tx", Kw::Tx}, {"tb", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc},
-        {"tqdec", Kw::TqDec}, {"pagebb", Kw::PageBb}, {"cbpat", Kw::CbPat}, {"intbl", Kw::InTbl},
+        {"tqdec", Kw::TqDec}, {"pagebb", Kw::PageBb}, {"outlinelevel", Kw::OutlineLevel}, {"cbpat", Kw::CbPat}, {"intbl", Kw::InTbl},
         {"itap", Kw::Itap},
         {"par", Kw::Par}, {"sect", Kw::Sect}, {"column", Kw::Sect}, {"page", Kw::Page},
         {"line", Kw::Line}, {"tab", Kw::Tab}, {"emdash", Kw::EmDash}, {"endash", Kw::EnDash},

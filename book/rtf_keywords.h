@@ -36,7 +36,7 @@ enum class Kw : std::uint8_t {
   Up, Dn, Fs, Cf, Cb, V, Caps, SCaps,
   // paragraph formatting
   Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tqr, Tqc, TqDec, PageBb, CbPat, InTbl,
-  Itap,
+  Itap, OutlineLevel,
   // breaks and special characters
   Par, Sect, Page, Line, Tab, EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote,
   LDblQuote, RDblQuote, Zwj, Zwnj, LtrMark, RtlMark, Zwbo, ChFtn,

@@ -735,6 +735,9 @@ bool Parser::ParagraphWord(Kw kw, const RtfToken& token) {
     case Kw::PageBb:
       para.pageBreakBefore = on;
       break;
+    case Kw::OutlineLevel:
+      para.outlineLevel = p >= 0 && p <= 8 ? p : -1;  // 9 is body text
+      break;
     case Kw::CbPat:
       para.background = Colour(p);
       break;

@@ -44,6 +44,24 @@ rc=$?
 [ $rc = 6 ] || fail "check of a book with a broken contents link: exit $rc"
 grep -q "^BAD  no bookmark nowhere$" "$work/broken" || fail "broken contents link: $(cat "$work/broken")"
 
+# Links the viewer never opens: each one BAD, its target printed escaped.
+cat >"$work/hostile.rtf" <<'RTF'
+{\rtf1\ansi
+{\field{\*\fldinst HYPERLINK "file:///usr/bin/xterm"}{\fldrslt a}}\par
+{\field{\*\fldinst HYPERLINK "-e xterm"}{\fldrslt b}}\par
+{\field{\*\fldinst HYPERLINK "evil.sh"}{\fldrslt c}}\par
+{\field{\*\fldinst HYPERLINK "https://example.org/\'1b[2J"}{\fldrslt d}}\par
+{\field{\*\fldinst HYPERLINK "https://example.org/"}{\fldrslt e}}\par}
+RTF
+"$book_tool" check "$work/hostile.rtf" >"$work/hostile" 2>&1
+rc=$?
+[ $rc = 6 ] || fail "check of a book with hostile links: exit $rc"
+[ "$(grep -c '^BAD  never opened' "$work/hostile")" = 4 ] || fail "hostile links: $(cat "$work/hostile")"
+grep -q 'scheme file: is never opened' "$work/hostile" || fail "file link: $(cat "$work/hostile")"
+grep -q 'https://example.org/\\x1b\[2J' "$work/hostile" || fail "escape not shown escaped: $(cat -v "$work/hostile")"
+grep -q "$(printf '\033')" "$work/hostile" && fail "an escape character reached the terminal"
+grep -q "^--   opens outside the viewer, after a question$" "$work/hostile" || fail "web link: $(cat "$work/hostile")"
+
 # within X LOW HIGH
 within() {
   awk -v x="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(x + 0 >= lo + 0 && x + 0 <= hi + 0) }'

@@ -1,0 +1,460 @@
+#include "app/book_view.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "book/book_loader.h"
+#include "book/book_zoom.h"
+#include "book/rtf_reader.h"
+
+namespace vantelo {
+namespace {
+
+// The contents pane takes a third of the book's width, at most this much.
+constexpr int kContentsWidth = 260;
+// One notch of a mouse wheel.
+constexpr int kWheelNotch = 120;
+
+QString KeysText(const QList<QKeySequence>& keys) {
+  return keys.isEmpty() ? QString() : keys.first().toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
+BookView::BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigation,
+                   MessageBox& messages)
+    : QObject(window), window_(window), book_(book), navigation_(navigation), messages_(messages) {
+  find_ = new FindBar(book_, window_);
+  contents_ = new ContentsPane(book_, window_);
+  contents_->hide();
+  CreateBar();
+  // The book's area lies under the examples' drawing surfaces, as the text does.
+  for (QWidget* part : {static_cast<QWidget*>(find_), static_cast<QWidget*>(contents_), bar_}) {
+    part->stackUnder(book_);
+    part->installEventFilter(this);
+  }
+
+  navigation_.onLeave = [this] { LeavePlace(); };
+  find_->onLeave = [this] { LeavePlace(); };
+  find_->reveal = [this](int position) {
+    // A match already in sight stays where it is; another one comes to a
+    // third of the way down, with some text above it.
+    QTextCursor at(book_->document());
+    at.setPosition(position);
+    const QRect rect = book_->cursorRect(at);
+    const int top = navigation_.CoveredHeight();
+    const int bottom = book_->viewport()->height();
+    if (rect.top() < top || rect.bottom() > bottom) {
+      QScrollBar* bar = book_->verticalScrollBar();
+      bar->setValue(bar->value() + rect.top() - top - (bottom - top) / 3);
+    }
+  };
+  contents_->go = [this](int position) {
+    LeavePlace();
+    GoToPlace(position);
+  };
+  contents_->placeInView = [this] { return PlaceInView(); };
+
+  book_->viewport()->installEventFilter(this);
+  book_->viewport()->setAcceptDrops(true);
+  ShowZoom();
+  UpdateHistoryActions();
+}
+
+QAction* BookView::Action(const QString& text, const QList<QKeySequence>& keys,
+                          const std::function<void()>& handler) {
+  auto* action = new QAction(text, window_);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (!keys.isEmpty()) {
+    action->setToolTip(text + QStringLiteral(" (") + KeysText(keys) + u')');
+  }
+  connect(action, &QAction::triggered, this, handler);
+  window_->addAction(action);
+  return action;
+}
+
+void BookView::CreateBar() {
+  bar_ = new QWidget(window_);
+  bar_->setObjectName(QStringLiteral("BookBar"));
+  bar_->setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(bar_);
+  layout->setContentsMargins(2, 1, 2, 1);
+  layout->setSpacing(1);
+  const auto button = [this, layout](QAction* action, const char* name) {
+    auto* tool = new QToolButton(bar_);
+    tool->setObjectName(QLatin1String(name));
+    tool->setDefaultAction(action);
+    tool->setAutoRaise(true);
+    tool->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(tool);
+    return tool;
+  };
+
+  contentsAction_ = Action(QStringLiteral("Содержание"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
+                           [this] { ShowContents(contentsAction_->isChecked()); });
+  contentsAction_->setCheckable(true);
+  contentsAction_->setObjectName(QStringLiteral("ShowContents"));
+  button(contentsAction_, "ContentsButton");
+  back_ = Action(QStringLiteral("◀ Назад"), QKeySequence::keyBindings(QKeySequence::Back),
+                 [this] { Back(); });
+  forward_ = Action(QStringLiteral("Вперёд ▶"), QKeySequence::keyBindings(QKeySequence::Forward),
+                    [this] { Forward(); });
+  button(back_, "BackButton");
+  button(forward_, "ForwardButton");
+  layout->addSpacing(8);
+
+  button(Action(QStringLiteral("Найти"), QKeySequence::keyBindings(QKeySequence::Find),
+                [this] { find_->Open(); }),
+         "FindButton");
+  Action(QStringLiteral("Найти далее"), QKeySequence::keyBindings(QKeySequence::FindNext), [this] {
+    find_->Open();
+    find_->Next();
+  });
+  Action(QStringLiteral("Найти назад"), QKeySequence::keyBindings(QKeySequence::FindPrevious),
+         [this] {
+           find_->Open();
+           find_->Previous();
+         });
+  layout->addSpacing(8);
+
+  button(Action(QStringLiteral("−"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                [this] { SetZoom(ZoomOut(zoom_)); }),
+         "ZoomOutButton");
+  QAction* actual = Action(QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                           [this] { SetZoom(100); });
+  actual->setToolTip(QStringLiteral("Обычный размер (Ctrl+0)"));
+  zoomShown_ = button(actual, "ZoomButton");
+  button(Action(QStringLiteral("+"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [this] { SetZoom(ZoomIn(zoom_)); }),
+         "ZoomInButton");
+  layout->addStretch(1);
+
+  button(Action(QStringLiteral("Открыть книгу…"), QKeySequence::keyBindings(QKeySequence::Open),
+                [this] { ChooseAndOpen(); }),
+         "OpenButton");
+  button(Action(QStringLiteral("Печать…"), QKeySequence::keyBindings(QKeySequence::Print),
+                [this] { Print(); }),
+         "PrintButton");
+  button(Action(QStringLiteral("Сохранить как PDF…"), {}, [this] { ChooseAndSavePdf(); }),
+         "PdfButton");
+}
+
+void BookView::SetGeometry(const QRect& area) {
+  area_ = area;
+  Relayout();
+}
+
+void BookView::Relayout() {
+  if (area_.isEmpty()) {
+    return;
+  }
+  const int barHeight = bar_->sizeHint().height();
+  const int bottom = area_.bottom() + 1 - barHeight;
+  bar_->setGeometry(area_.left(), bottom, area_.width(), barHeight);
+  const int paneWidth = ContentsShown() ? std::min(kContentsWidth, area_.width() / 3) : 0;
+  contents_->setGeometry(area_.right() + 1 - paneWidth, area_.top(), paneWidth,
+                         bottom - area_.top());
+  int textBottom = bottom;
+  if (!find_->isHidden()) {
+    const int findHeight = find_->sizeHint().height();
+    textBottom -= findHeight;
+    find_->setGeometry(area_.left(), textBottom, area_.width() - paneWidth, findHeight);
+  }
+  book_->setGeometry(area_.left(), area_.top(), area_.width() - paneWidth,
+                     textBottom - area_.top());
+}
+
+void BookView::BookShown(const QString& path) {
+  if (!path.isEmpty() && path != path_) {
+    path_ = path;
+    history_.Clear();
+  }
+  QTextDocument& document = *book_->document();
+  ForgetZoom(document);
+  if (zoom_ != 100) {
+    // The zoom stays from book to book, as far as the new one allows.
+    const int wanted = zoom_;
+    zoom_ = 100;
+    const double height = document.documentLayout()->documentSize().height();
+    int fits = wanted;
+    while (fits > 100 && !ZoomFits(height, 100, fits)) {
+      fits = ZoomOut(fits);
+    }
+    ZoomDocument(document, fits);
+    zoom_ = fits;
+  }
+  ShowZoom();
+  if (!find_->isHidden()) {
+    find_->Close();
+  }
+  contents_->Refresh();
+  navigation_.Outside().SetBook(path_);
+  window_->setWindowTitle(path_.isEmpty()
+                              ? QStringLiteral("Vantelo")
+                              : QFileInfo(path_).fileName() + QStringLiteral(" — Vantelo"));
+  UpdateHistoryActions();
+}
+
+bool BookView::OpenFile(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  QString reason;
+  const std::optional<QByteArray> bytes = ReadBookBytes(path, reason);
+  if (!bytes) {
+    messages_.Show(QStringLiteral("Не удалось открыть книгу «%1»: %2").arg(name, reason),
+                   QStringLiteral("Vantelo"));
+    return false;
+  }
+  std::optional<QByteArray> rtf;
+  if (IsPlainRtf(*bytes)) {
+    rtf = bytes;
+  } else if (!CanBeSealed(*bytes)) {
+    messages_.Show(QStringLiteral("Файл «%1» — не книга: это не книга Vantelo и не документ "
+                                  "RTF.")
+                       .arg(name),
+                   QStringLiteral("Vantelo"));
+    return false;
+  } else {
+    rtf = OpenSealedQuietly(*bytes, kBookPassword);
+    QString prompt = QStringLiteral("Книга «%1» закрыта другим паролем.\nВведите её пароль:");
+    while (!rtf) {
+      bool ok = false;
+      const QString password =
+          QInputDialog::getText(window_, QStringLiteral("Пароль книги"), prompt.arg(name),
+                                QLineEdit::Password, QString(), &ok);
+      if (!ok) {
+        return false;  // the reader chose not to open it: the book shown stays
+      }
+      rtf = OpenSealedQuietly(*bytes, password);
+      prompt = QStringLiteral(
+          "Пароль не подошёл (или файл «%1» повреждён).\nВведите пароль "
+          "книги ещё раз:");
+    }
+  }
+  if (onOpened) {
+    onOpened(path, *rtf);
+  }
+  ReadRtf(*rtf, *book_->document());
+  BookShown(QFileInfo(path).absoluteFilePath());
+  return true;
+}
+
+bool BookView::SetZoom(int percent) {
+  percent = std::clamp(percent, kMinZoom, kMaxZoom);
+  if (percent == zoom_) {
+    return true;
+  }
+  QTextDocument& document = *book_->document();
+  const double height = document.documentLayout()->documentSize().height();
+  if (!ZoomFits(height, zoom_, percent)) {
+    QToolTip::showText(zoomShown_->mapToGlobal(QPoint(0, 0)),
+                       QStringLiteral("Крупнее нельзя: книга слишком длинная, текст перестал бы "
+                                      "помещаться в окно просмотра."),
+                       zoomShown_);
+    return false;
+  }
+  const int place = PlaceInView();
+  ZoomDocument(document, percent);
+  zoom_ = percent;
+  GoToPlace(place);
+  ShowZoom();
+  return true;
+}
+
+void BookView::ShowZoom() {
+  zoomShown_->defaultAction()->setText(QStringLiteral("%1 %").arg(zoom_));
+  find_->Highlight();
+}
+
+bool BookView::ContentsShown() const {
+  return contentsAction_->isChecked();
+}
+
+void BookView::ShowContents(bool shown) {
+  contentsAction_->setChecked(shown);
+  contents_->setVisible(shown);
+  Relayout();
+  contents_->MarkSection();
+}
+
+void BookView::LeavePlace() {
+  history_.Leave(PlaceInView());
+  UpdateHistoryActions();
+}
+
+void BookView::Back() {
+  Return(history_.Back(PlaceInView()));
+}
+
+void BookView::Forward() {
+  Return(history_.Forward(PlaceInView()));
+}
+
+void BookView::Return(std::optional<int> place) {
+  if (place) {
+    GoToPlace(*place);
+  }
+  UpdateHistoryActions();
+}
+
+void BookView::UpdateHistoryActions() {
+  back_->setEnabled(history_.CanGoBack());
+  forward_->setEnabled(history_.CanGoForward());
+}
+
+void BookView::ChooseAndOpen() {
+  const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+  const QString path =
+      QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть книгу"), folder,
+                                   QStringLiteral("Книги (*.oco *.rtf);;Все файлы (*)"));
+  if (!path.isEmpty()) {
+    OpenFile(path);
+  }
+}
+
+std::unique_ptr<QTextDocument> BookView::PrintedCopy(bool selectionOnly) const {
+  std::unique_ptr<QTextDocument> copy = UnzoomedCopy(*book_->document());
+  const QTextCursor selection = book_->textCursor();
+  if (selectionOnly && selection.hasSelection()) {
+    QTextCursor cut(copy.get());
+    cut.setPosition(selection.selectionEnd());
+    cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+    cut.setPosition(0);
+    cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+  }
+  return copy;
+}
+
+void BookView::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(window_->windowTitle());
+  QPrintDialog dialog(&printer, window_);
+  dialog.setWindowTitle(QStringLiteral("Печать книги"));
+  const bool selected = book_->textCursor().hasSelection();
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, selected);
+  if (selected) {
+    printer.setPrintRange(QPrinter::Selection);
+  }
+  if (dialog.exec() != QDialog::Accepted) {
+    return;
+  }
+  PrintedCopy(printer.printRange() == QPrinter::Selection)->print(&printer);
+  if (printer.printerState() == QPrinter::Error) {
+    messages_.Show(QStringLiteral("Не удалось напечатать книгу: принтер сообщил об ошибке."),
+                   QStringLiteral("Vantelo"));
+  }
+}
+
+bool BookView::SaveAsPdf(const QString& path) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    {
+      QPdfWriter writer(&file);
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      writer.setTitle(window_->windowTitle());
+      writer.setCreator(QStringLiteral("Vantelo"));
+      PrintedCopy(false)->print(&writer);
+    }
+    if (file.commit()) {
+      return true;
+    }
+  }
+  messages_.Show(QStringLiteral("Не удалось сохранить PDF «%1»: %2").arg(path, file.errorString()),
+                 QStringLiteral("Vantelo"));
+  return false;
+}
+
+void BookView::ChooseAndSavePdf() {
+  const QFileInfo book(path_);
+  const QString suggested = path_.isEmpty() ? QStringLiteral("книга.pdf")
+                                            : book.absolutePath() + u'/' + book.completeBaseName() +
+                                                  QStringLiteral(".pdf");
+  QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить книгу как PDF"),
+                                              suggested, QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) {
+    return;
+  }
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    path += QStringLiteral(".pdf");
+  }
+  SaveAsPdf(path);
+}
+
+bool BookView::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (watched == find_) {
+        Relayout();
+      }
+      break;
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      if (watched == book_->viewport() && (wheel->modifiers() & Qt::ControlModifier)) {
+        wheel_ += wheel->angleDelta().y();
+        for (; wheel_ >= kWheelNotch; wheel_ -= kWheelNotch) {
+          SetZoom(ZoomIn(zoom_));
+        }
+        for (; wheel_ <= -kWheelNotch; wheel_ += kWheelNotch) {
+          SetZoom(ZoomOut(zoom_));
+        }
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::BackButton) {
+        Back();
+        return true;
+      }
+      if (mouse->button() == Qt::ForwardButton) {
+        Forward();
+        return true;
+      }
+      break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      const QList<QUrl> urls = drag->mimeData()->urls();
+      if (watched == book_->viewport() && urls.size() == 1 && urls.first().isLocalFile()) {
+        drag->acceptProposedAction();
+        return true;
+      }
+      break;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QList<QUrl> urls = drop->mimeData()->urls();
+      if (watched == book_->viewport() && urls.size() == 1 && urls.first().isLocalFile()) {
+        drop->acceptProposedAction();
+        OpenFile(urls.first().toLocalFile());
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vantelo
