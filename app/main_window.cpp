@@ -18,6 +18,7 @@
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
 #include "surface/small_font.h"
+#include "window_logic/handler_guard.h"
 
 namespace vantelo {
 namespace {
@@ -410,20 +411,7 @@ PictureBox* FormRWindow::ExampleSurface() const {
 // Nothing may escape into Qt's event loop, which cannot carry an exception:
 // whatever a handler throws ends here, is shown, and the window goes on.
 void FormRWindow::Run(const std::function<void()>& handler) {
-  QString text;
-  try {
-    handler();
-    return;
-  } catch (const RuntimeError& error) {
-    text = QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what());
-  } catch (const std::bad_alloc&) {
-    text = QStringLiteral("Не хватило памяти; действие прервано.");
-  } catch (const std::exception& error) {
-    text = QStringLiteral("Внутренняя ошибка: ") + QString::fromLocal8Bit(error.what());
-  } catch (...) {
-    text = QStringLiteral("Внутренняя ошибка неизвестного рода.");
-  }
-  messages_->Show(text, QStringLiteral("Vantelo"));
+  RunHandler(*messages_, handler);
 }
 
 void FormRWindow::Command1_Click() {

@@ -11,7 +11,7 @@
 #include "book/book_loader.h"
 #include "book/crypto_service.h"
 #include "book/rtf_reader.h"
-#include "test_doubles/memory_controls.h"
+#include "headless/memory_controls.h"
 
 namespace vantelo {
 namespace {

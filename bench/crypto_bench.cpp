@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "book/crypto_service.h"
-#include "test_doubles/memory_controls.h"
+#include "headless/memory_controls.h"
 
 namespace vantelo {
 namespace {

@@ -11,8 +11,7 @@
 #include <memory>
 
 #include "app/plot_window.h"
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "headless/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -24,12 +23,10 @@ const RunHistory& MarsRun() {
   static const std::unique_ptr<RunHistory> history = [] {
     auto h = std::make_unique<RunHistory>(kPoints);
     HeadlessControls c;
-    FormR form(c.ui);
-    c.Slider1.OnChange([&] { form.Slider1_Change(); });
-    form.Form_Load();
-    c.List1.Select(2);
-    form.List1_Click();
-    form.Command3_Click();
+    HeadlessRun run(c);
+    FormR& form = run.Form();
+    run.Select(2);
+    run.Start();
     h->Begin(form.Model(), c.Text5.Text(), c.Text6.Text());
     for (long i = 0; i < kPoints; ++i) {
       form.Timer2_Timer();

@@ -9,7 +9,7 @@
 #include "book/rtf_parser.h"
 #include "book/rtf_reader.h"
 #include "platform/code_pages.h"
-#include "test_doubles/hostile_rtf.h"
+#include "tests/support/hostile_rtf.h"
 
 namespace vantelo {
 namespace {

@@ -5,7 +5,7 @@
 # crash or a timeout to build-sanitizers/findings/TARGET/ (and the run fails).
 # Usage: scripts/fuzz.sh TARGET SECONDS [LIBFUZZER OPTIONS...]
 #   TARGET: rtf_parse (fast), rtf_document (slow: parse, build, layout),
-#           sealed_open, number_text, example_link
+#           sealed_open, number_text, example_link, model_file
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
@@ -39,6 +39,11 @@ number_text)
 example_link)
   seeds=(fuzz/corpus/link)
   options+=(-max_len=512 -timeout=10)
+  ;;
+model_file)
+  # Reading, compiling and a few steps of each model.
+  seeds=(data/models fuzz/corpus/model)
+  options+=(-dict=fuzz/model.dict -max_len=4096 -timeout=10)
   ;;
 *)
   echo "fuzz.sh: unknown target '$target'" >&2

@@ -8,8 +8,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
-  nettle-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  nettle-dev libtomlplusplus-dev libmuparser-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparserx-dev
   xvfb xauth x11-utils x11-apps fonts-dejavu-core
   desktop-file-utils appstream man-db lintian
 )

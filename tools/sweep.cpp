@@ -18,10 +18,10 @@
 #include <mutex>
 #include <thread>
 
+#include "headless/headless_run.h"
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "tools/headless_run.h"
 
 namespace vantelo {
 namespace {
@@ -48,8 +48,7 @@ QString SweptText(double value) {
 
 struct RunResult {
   std::vector<double> swept;
-  std::vector<SimValue> values;
-  QString message;
+  SweepRun run;
 };
 
 // The values of every axis for run `index`; the last axis turns fastest.
@@ -63,35 +62,23 @@ std::vector<double> ValuesOf(const std::vector<SweepAxis>& axes, long index) {
   return values;
 }
 
-RunResult RunOnce(const SimSetup& s, const std::vector<SweepAxis>& axes,
-                  const std::vector<double>& swept) {
-  std::array<NullSurface, 3> blanks;
-  HeadlessRun run(blanks[0], blanks[1], blanks[2]);
-  if (s.select) {
-    run.Select(s.example);
-  }
-  for (const auto& [name, text] : s.boxes) {
-    run.Box(name).SetText(text);
-  }
-  std::optional<int> slider = s.slider;
+SweepRun RunOnce(const SimSetup& s, const std::vector<SweepAxis>& axes,
+                 const std::vector<double>& swept) {
+  RunSetup setup = s;
   for (std::size_t a = 0; a < axes.size(); ++a) {
     if (axes[a].name == QStringLiteral("Slider1")) {
-      slider = static_cast<int>(std::lround(swept[a]));
+      setup.slider = static_cast<int>(std::lround(swept[a]));
     } else {
       // Typed as the user would type it, in the user's locale.
-      run.Box(axes[a].name).SetText(NumToText(swept[a]));
+      setup.boxes.emplace_back(axes[a].name, NumToText(swept[a]));
     }
   }
-  if (slider) {
-    run.Controls().Slider1.SetValue(*slider);
-  }
-  run.Handle([&] { run.Form().Command3_Click(); });
-  long done = 0;
-  while (done < s.count && run.Advance(s.steps)) {
-    ++done;
-  }
+  HeadlessControls controls;
+  HeadlessRun run(controls);
+  run.Begin(setup);
+  run.Go(setup.count, setup.steps);
 
-  RunResult result{swept, {}, {}};
+  SweepRun result;
   for (const SimReader& read : s.readers) {
     result.values.push_back(read(run.Form()));
   }
@@ -108,10 +95,10 @@ QString RowOf(const RunResult& r) {
   for (double v : r.swept) {
     fields << SweptText(v);
   }
-  for (const SimValue& v : r.values) {
+  for (const SimValue& v : r.run.values) {
     fields << CsvField(FormatSimValue(v));
   }
-  fields << CsvField(r.message);
+  fields << CsvField(r.run.message);
   return fields.join(QLatin1Char(','));
 }
 
@@ -145,7 +132,8 @@ double TickStep(double low, double high) {
 
 // Each printed value against the first swept value; one line for every
 // combination of the other axes' values.
-QImage Picture(const SimSetup& s, const SweepOptions& o, const std::vector<RunResult>& runs) {
+QImage Picture(const QStringList& names, const SweepOptions& o,
+               const std::vector<RunResult>& runs) {
   const QSize size(900, 600);
   const QRect plot(90, 30, size.width() - 300, size.height() - 90);
   QImage image(size, QImage::Format_RGB32);
@@ -164,14 +152,14 @@ QImage Picture(const SimSetup& s, const SweepOptions& o, const std::vector<RunRe
     for (std::size_t a = 1; a < o.axes.size(); ++a) {
       others += QStringLiteral(", %1=%2").arg(o.axes[a].name, SweptText(r.swept[a]));
     }
-    for (std::size_t n = 0; n < r.values.size(); ++n) {
-      const std::optional<double> y = Plotted(r.values[n]);
+    for (std::size_t n = 0; n < r.run.values.size(); ++n) {
+      const std::optional<double> y = Plotted(r.run.values[n]);
       if (!y) {
         continue;
       }
       const QString key = QStringLiteral("%1 %2").arg(n, 4).arg(others);
       Line& line = lines[key];
-      line.label = s.names[static_cast<qsizetype>(n)] + others;
+      line.label = names[static_cast<qsizetype>(n)] + others;
       line.points.emplace_back(r.swept[0], *y);
       xLow = std::min(xLow, r.swept[0]);
       xHigh = std::max(xHigh, r.swept[0]);
@@ -255,14 +243,17 @@ QImage Picture(const SimSetup& s, const SweepOptions& o, const std::vector<RunRe
 
 }  // namespace
 
-std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error) {
+std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error,
+                                        const QStringList& names) {
   const qsizetype eq = text.indexOf(QLatin1Char('='));
   const QStringList range = text.mid(eq + 1).split(QLatin1Char(':'));
   SweepAxis axis;
   axis.name = text.left(eq);
-  if (eq < 0 || !kSweepable.contains(axis.name) || range.size() != 3) {
-    error = QStringLiteral(
-                "--sweep: нужно ИМЯ=ОТ:ДО:ШАГ, где ИМЯ одно из Text3..Text6, Slider1, а не \"") +
+  const QStringList& sweepable = names.isEmpty() ? kSweepable : names;
+  if (eq < 0 || !sweepable.contains(axis.name) || range.size() != 3) {
+    error = QStringLiteral("--sweep: нужно ИМЯ=ОТ:ДО:ШАГ, где ИМЯ одно из %1, а не \"")
+                .arg(names.isEmpty() ? QStringLiteral("Text3..Text6, Slider1")
+                                     : names.join(QStringLiteral(", "))) +
             text + QLatin1Char('"');
     return std::nullopt;
   }
@@ -285,7 +276,7 @@ std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error) {
   axis.step = *step;
   // A TO that the steps reach within rounding is included.
   axis.count = static_cast<long>(std::floor(span + 1e-9)) + 1;
-  if (axis.name == QStringLiteral("Slider1")) {
+  if (names.isEmpty() && axis.name == QStringLiteral("Slider1")) {
     for (long i = 0; i < axis.count; ++i) {
       const double v = axis.from + static_cast<double>(i) * axis.step;
       if (v != std::round(v) || v < 0 || v > 100) {
@@ -317,6 +308,14 @@ std::optional<Shard> ParseShard(const QString& text, QString& error) {
 
 SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
                          const std::function<void(long, long)>& progress) {
+  return RunSweepTable(
+      [&](const std::vector<double>& swept) { return RunOnce(setup, options.axes, swept); },
+      setup.names, options, progress);
+}
+
+SweepTable RunSweepTable(const SweepRunner& runOne, const QStringList& names,
+                         const SweepOptions& options,
+                         const std::function<void(long, long)>& progress) {
   long total = 1;
   for (const SweepAxis& axis : options.axes) {
     if (total > kMostRuns / axis.count) {
@@ -334,7 +333,7 @@ SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
   for (const SweepAxis& axis : options.axes) {
     header << axis.name;
   }
-  header << setup.names << QStringLiteral("message");
+  header << names << QStringLiteral("message");
   table.header = header.join(QLatin1Char(','));
   table.first = first;
   table.total = total;
@@ -353,7 +352,8 @@ SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
   auto work = [&] {
     for (long i = next++; i < runs; i = next++) {
       try {
-        RunResult r = RunOnce(setup, options.axes, ValuesOf(options.axes, first + i));
+        std::vector<double> swept = ValuesOf(options.axes, first + i);
+        RunResult r{swept, runOne(swept)};
         const std::lock_guard guard(lock);
         results[static_cast<std::size_t>(i)] = std::move(r);
         ++done;
@@ -392,12 +392,19 @@ SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
     for (std::optional<RunResult>& r : results) {
       all.push_back(std::move(*r));
     }
-    table.picture = Picture(setup, options, all);
+    table.picture = Picture(names, options, all);
   }
   return table;
 }
 
 SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options) {
+  return RunSweep(
+      [&](const std::vector<double>& swept) { return RunOnce(setup, options.axes, swept); },
+      setup.names, options);
+}
+
+SweepOutput RunSweep(const SweepRunner& runOne, const QStringList& names,
+                     const SweepOptions& options) {
   // Progress only for a person watching: a terminal, not a log file.
   const bool terminal = isatty(STDERR_FILENO) != 0;
   auto last = std::chrono::steady_clock::now();
@@ -410,7 +417,7 @@ SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options) {
     std::fprintf(stderr, "\rvantelo-sim: прогонов %ld из %ld%s", done, of, done == of ? "\n" : "");
     std::fflush(stderr);
   };
-  const SweepTable table = RunSweepTable(setup, options, progress);
+  const SweepTable table = RunSweepTable(runOne, names, options, progress);
 
   QByteArray bytes;
   if (table.first == 0) {

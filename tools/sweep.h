@@ -13,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "headless/headless_run.h"
 #include "tools/sim_names.h"
 
 namespace vantelo {
 
-// NAME=FROM:TO:STEP: the input box Text3..Text6 or the slider Slider1 takes
-// FROM, FROM + STEP, ... up to TO (TO itself when the steps reach it).
+// NAME=FROM:TO:STEP: the input box Text3..Text6 or the slider Slider1 (or,
+// for a model, one of `names`, its parameters) takes FROM, FROM + STEP, ...
+// up to TO (TO itself when the steps reach it).
 struct SweepAxis {
   QString name;
   double from = 0, to = 0, step = 0;
@@ -26,7 +28,8 @@ struct SweepAxis {
 };
 
 // The axis, or the reason it cannot be one.
-std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error);
+std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error,
+                                        const QStringList& names = {});
 
 // K/N with 1 <= K <= N: the K-th of N equal parts of the runs.
 struct Shard {
@@ -34,15 +37,8 @@ struct Shard {
 };
 std::optional<Shard> ParseShard(const QString& text, QString& error);
 
-// One run as vantelo-sim does it: select the example, set the boxes and the
-// slider, press "начать пример", then ticks or single steps.
-struct SimSetup {
-  int example = 0;
-  bool select = true;
-  std::vector<std::pair<QString, QString>> boxes;
-  std::optional<int> slider;
-  bool steps = false;
-  long count = 100000;
+// One run as vantelo-sim does it, and the names it prints at the end.
+struct SimSetup : RunSetup {
   QStringList names;
   std::vector<SimReader> readers;
 };
@@ -66,6 +62,18 @@ struct SweepTable {
 SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
                          const std::function<void(long done, long of)>& progress = {});
 
+// What one run of a sweep gives, for runs of other kinds than the examples
+// (a model file): the printed values and the first message, if any.
+struct SweepRun {
+  std::vector<SimValue> values;
+  QString message;
+};
+// Called from several threads at once with the values of the axes.
+using SweepRunner = std::function<SweepRun(const std::vector<double>& swept)>;
+SweepTable RunSweepTable(const SweepRunner& run, const QStringList& names,
+                         const SweepOptions& options,
+                         const std::function<void(long done, long of)>& progress = {});
+
 // The whole command's results, for the caller to write where it was asked:
 // the table as CSV (with the header only in the first shard) and, when asked
 // for, the picture as PNG. Progress goes to stderr when it is a terminal.
@@ -74,5 +82,6 @@ struct SweepOutput {
   QByteArray png;
 };
 SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options);
+SweepOutput RunSweep(const SweepRunner& run, const QStringList& names, const SweepOptions& options);
 
 }  // namespace vantelo

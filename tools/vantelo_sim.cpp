@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "headless/headless_run.h"
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "surface/image_surface.h"
-#include "test_doubles/headless_controls.h"
-#include "tools/headless_run.h"
+#include "tools/model_sim.h"
 #include "tools/output_file.h"
 #include "tools/sim_names.h"
 #include "tools/sweep.h"
@@ -264,24 +264,15 @@ int Run(const Options& o, Outputs& outputs) {
   for (std::size_t i = 0; i < 3; ++i) {
     pictures[i] = o.png.isNull() ? static_cast<Surface*>(&blanks[i]) : &images[i];
   }
-  HeadlessRun run(*pictures[0], *pictures[1], *pictures[2]);
-  HeadlessControls& c = run.Controls();
+  HeadlessControls c(*pictures[0], *pictures[1], *pictures[2]);
+  HeadlessRun run(c);
   FormR& form = run.Form();
 
-  // A link does what the options below would: select, fill, move, start.
+  // A link does what the setup would: select, fill, move, start.
   if (o.link) {
     run.Handle([&] { ApplyExampleLink(*o.link, form, [&](int entry) { c.List1.Select(entry); }); });
-  } else if (o.select) {
-    run.Select(o.example);
-  }
-  for (const auto& [box, text] : o.boxes) {
-    run.Box(box).SetText(text);
-  }
-  if (o.slider) {
-    c.Slider1.SetValue(*o.slider);
-  }
-  if (!o.link) {
-    run.Handle([&] { form.Command3_Click(); });
+  } else {
+    run.Begin(o);
   }
 
   std::optional<OutputFile>& csv = outputs.csv;
@@ -289,17 +280,15 @@ int Run(const Options& o, Outputs& outputs) {
     csv->Write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
   }
 
-  long done = 0;
-  while (done < o.count && run.Advance(o.steps)) {
-    ++done;
+  const long done = run.Go(o.count, o.steps, [&](long tick) {
     if (csv) {
-      QString row = QString::number(done);
+      QString row = QString::number(tick);
       for (const SimReader& read : o.readers) {
         row += QLatin1Char(',') + CsvField(FormatSimValue(read(form)));
       }
       csv->Write((row + QLatin1Char('\n')).toUtf8());
     }
-  }
+  });
 
   QString out =
       QStringLiteral("ticks=%1\nTimer2.Enabled=%2\n").arg(done).arg(c.Timer2.Enabled() ? 1 : 0);
@@ -344,7 +333,17 @@ int main(int argc, char* argv[]) {
   }
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
     std::fputs(vantelo::kUsage, stdout);
+    std::fputs("\n", stdout);
+    std::fputs(vantelo::kModelUsage, stdout);
     return 0;
+  }
+  if (args.contains(QStringLiteral("--model"))) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    QLocale::setDefault(QLocale::system());
+    return vantelo::RunModelSim(args);
   }
   try {
     // The arguments are checked before anything else starts, so that a

@@ -11,23 +11,16 @@
 #include <vector>
 
 #include "engine/pen.h"
+#include "headless/headless_run.h"
 #include "surface/image_surface.h"
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 namespace {
 
 class TrailPicture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    c.Slider1.OnChange([this] { form.Slider1_Change(); });
-    form.Form_Load();
-  }
-
   void Start(int example) {
-    c.List1.Select(example);
-    form.List1_Click();
+    run.Select(example);
     form.Command3_Click();
   }
 
@@ -55,7 +48,8 @@ class TrailPicture : public ::testing::Test {
 
   std::array<ImageSurface, 3> pictures;
   HeadlessControls c{pictures[0], pictures[1], pictures[2]};
-  FormR form{c.ui};
+  HeadlessRun run{c};
+  FormR& form = run.Form();
   Dadeza& m = form.Model();
 };
 

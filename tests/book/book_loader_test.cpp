@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "book/crypto_service.h"
-#include "test_doubles/memory_controls.h"
+#include "headless/memory_controls.h"
 
 namespace vantelo {
 namespace {

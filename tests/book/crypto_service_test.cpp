@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "headless/memory_controls.h"
 #include "platform/cp1251_text.h"
-#include "test_doubles/memory_controls.h"
 
 namespace vantelo {
 namespace {

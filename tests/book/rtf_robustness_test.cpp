@@ -12,7 +12,7 @@
 #include "book/rtf_pictures.h"
 #include "book/rtf_reader.h"
 #include "book/rtf_tables.h"
-#include "test_doubles/hostile_rtf.h"
+#include "tests/support/hostile_rtf.h"
 
 namespace vantelo {
 namespace {

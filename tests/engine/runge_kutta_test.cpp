@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "test_doubles/headless_controls.h"
+#include "headless/headless_controls.h"
 
 namespace vantelo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/pen.h"
-#include "test_doubles/memory_controls.h"
+#include "tests/support/recording_surface.h"
 
 namespace vantelo {
 namespace {

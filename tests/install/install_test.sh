@@ -30,6 +30,7 @@ libexec/vantelo/vemudz68.oco
 share/applications/$app_id.desktop
 share/doc/vantelo/changelog.gz
 share/doc/vantelo/copyright
+share/doc/vantelo/models.md
 share/icons/hicolor/128x128/apps/$app_id.png
 share/icons/hicolor/16x16/apps/$app_id.png
 share/icons/hicolor/256x256/apps/$app_id.png
@@ -44,6 +45,15 @@ share/man/ru/man1/vantelo-book.1.gz
 share/man/ru/man1/vantelo-sim.1.gz
 share/man/ru/man1/vantelo.1.gz
 share/metainfo/$app_id.metainfo.xml
+share/vantelo/models/bouncing_ball.toml
+share/vantelo/models/coupled_pendulums.toml
+share/vantelo/models/damped_driven.toml
+share/vantelo/models/drag_projectile.toml
+share/vantelo/models/kepler.toml
+share/vantelo/models/pendulum.toml
+share/vantelo/models/predator_prey.toml
+share/vantelo/models/projectile.toml
+share/vantelo/models/rlc.toml
 LIST
 )
 actual=$(find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
@@ -66,6 +76,8 @@ for tool in vantelo-sim vantelo-book; do
 done
 out=$(bin/vantelo-sim 3 --ticks 5 --print Text5)
 grep -qx 'ticks=5' <<<"$out" || fail "vantelo-sim ran: $out"
+out=$(bin/vantelo-sim --model share/vantelo/models/projectile.toml --print L)
+grep -qx 'finished=1' <<<"$out" || fail "the installed projectile model ran: $out"
 
 desktop-file-validate "share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "share/metainfo/$app_id.metainfo.xml" ||

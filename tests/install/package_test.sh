@@ -11,7 +11,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
 deb=$(ls "$work"/vantelo_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libnettle8 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libnettle8 libmuparser2v5 libtomlplusplus3 qt6-qpa-plugins; do
   grep -q "$lib" <<<"$depends" || { echo "FAIL: Depends lacks $lib: $depends"; exit 1; }
 done
 

@@ -2,20 +2,14 @@
 
 // One example run headless, as the window runs it, with its history.
 
+#include "headless/headless_run.h"
 #include "instruments/run_history.h"
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 
 class RunRig {
  public:
-  explicit RunRig(int example) {
-    c.Slider1.OnChange([this] { form.Slider1_Change(); });
-    form.Form_Load();
-    c.List1.Select(example);
-    form.List1_Click();
-  }
+  explicit RunRig(int example) { run.Select(example); }
   // Presses "начать пример" and starts the history as the window does.
   void Start() {
     form.Command3_Click();
@@ -37,7 +31,8 @@ class RunRig {
   }
 
   HeadlessControls c;
-  FormR form{c.ui};
+  HeadlessRun run{c};
+  FormR& form = run.Form();
   RunHistory history;
 };
 

@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "headless/headless_run.h"
+#include "tests/support/recorded_controls.h"
 
 namespace vantelo {
 namespace {
@@ -14,7 +14,6 @@ class AnalogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    form.Form_Load();
     m.ExampleNo = 5;
   }
   void TearDown() override { QLocale::setDefault(QLocale::c()); }
@@ -24,8 +23,9 @@ class AnalogTest : public ::testing::Test {
     StartAnalog(m, f, c.ui);
   }
 
-  HeadlessControls c;
-  FormR form{c.ui};
+  RecordedControls c;
+  HeadlessRun run{c};
+  FormR& form = run.Form();
   Dadeza& m = form.Model();
   FormFields& f = form.Fields();
   RecordingSurface& picture = c.recorded3;
@@ -107,16 +107,15 @@ TEST_F(AnalogTest, VariantsSettleWithLevelsEqualToVoltages) {
       {"4", {10, 7.5, 5, 2.5}},
   };
   for (const Case& k : cases) {
-    NullSurface quiet;
-    HeadlessControls q(quiet, quiet, quiet);
-    FormR run(q.ui);
-    run.Form_Load();
-    run.Model().ExampleNo = 5;
+    HeadlessControls q;
+    HeadlessRun headless{q};
+    FormR& quietForm = headless.Form();
+    quietForm.Model().ExampleNo = 5;
     q.Text4.SetText(QString::fromUtf8(k.variant));
-    StartAnalog(run.Model(), run.Fields(), q.ui);
-    const Dadeza& d = run.Model();
+    StartAnalog(quietForm.Model(), quietForm.Fields(), q.ui);
+    const Dadeza& d = quietForm.Model();
     for (int step = 1; step <= 20000; ++step) {
-      run.Timer2_Timer();
+      quietForm.Timer2_Timer();
       for (int i = 1; i <= 3; ++i) {
         ASSERT_NEAR(d.Y0(i).value() / d.FP.value(), d.DY(i).value(), 1e-12)
             << "variant " << k.variant << " step " << step << " vessel " << i;

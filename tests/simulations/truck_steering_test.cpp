@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <vector>
 
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "headless/headless_run.h"
+#include "tests/support/recorded_controls.h"
 
 namespace vantelo {
 namespace {
@@ -21,8 +21,6 @@ class TruckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    c.Slider1.OnChange([this] { form.Slider1_Change(); });
-    form.Form_Load();
     // What the catalogue leaves for this example.
     m.ExampleNo = 6;
     m.V0 = 2;
@@ -46,11 +44,11 @@ class TruckTest : public ::testing::Test {
     return steps;
   }
 
-  HeadlessControls c;
   CountingPause pause;
-  Controls ui{c.Text2,   c.Text3,  c.Text4,     c.Text5,     c.Text6,     c.Label4,   c.List1,
-              c.Slider1, c.Timer2, c.recorded1, c.recorded2, c.recorded3, c.Messages, pause};
-  FormR form{ui};
+  RecordedControls c{pause};
+  Controls& ui = c.ui;
+  HeadlessRun run{c};
+  FormR& form = run.Form();
   Dadeza& m = form.Model();
   FormFields& f = form.Fields();
 };

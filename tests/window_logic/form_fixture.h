@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "test_doubles/headless_controls.h"
-#include "window_logic/main_window_logic.h"
+#include "headless/headless_run.h"
+#include "tests/support/recorded_controls.h"
 
 namespace vantelo {
 
@@ -13,11 +13,7 @@ namespace vantelo {
 // comma so that a number typed with a point is wrong.
 class FormFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    c.Slider1.OnChange([this] { form.Slider1_Change(); });
-    form.Form_Load();
-  }
+  void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
   void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
   void Select(int index) {
@@ -39,8 +35,9 @@ class FormFixture : public ::testing::Test {
     return ticks;
   }
 
-  HeadlessControls c;
-  FormR form{c.ui};
+  RecordedControls c;
+  HeadlessRun run{c};
+  FormR& form = run.Form();
   Dadeza& m = form.Model();
 };
 

@@ -87,8 +87,8 @@ TEST_F(FormRTest, TenthTickDrawsTheGridBeforeItsStep) {
 
 TEST_F(FormRTest, SingleStepEqualsAPlainTick) {
   HeadlessControls other;
-  FormR twin{other.ui};
-  twin.Form_Load();
+  HeadlessRun twinRun{other};
+  FormR& twin = twinRun.Form();
   for (FormR* f : {&form, &twin}) {
     Dadeza& d = f->Model();
     d.H = 0.05;

@@ -1,22 +1,16 @@
-#include "tools/headless_run.h"
+#include "headless/headless_run.h"
 
-#include "platform/errors.h"
+#include "window_logic/handler_guard.h"
 
 namespace vantelo {
 
-HeadlessRun::HeadlessRun(Surface& picture1, Surface& picture2, Surface& picture3)
-    : c_(picture1, picture2, picture3) {
+HeadlessRun::HeadlessRun(HeadlessControls& controls) : c_(controls), form_(controls.ui) {
   c_.Slider1.OnChange([this] { Handle([this] { form_.Slider1_Change(); }); });
   Handle([this] { form_.Form_Load(); });
 }
 
 void HeadlessRun::Handle(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const RuntimeError& error) {
-    c_.Messages.Show(QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()),
-                     QStringLiteral("Vantelo"));
-  }
+  RunHandler(c_.Messages, handler);
 }
 
 TextBox& HeadlessRun::Box(const QString& name) {
@@ -31,6 +25,23 @@ void HeadlessRun::Select(int example) {
   Handle([this] { form_.List1_Click(); });
 }
 
+void HeadlessRun::Start() {
+  Handle([this] { form_.Command3_Click(); });
+}
+
+void HeadlessRun::Begin(const RunSetup& setup) {
+  if (setup.select) {
+    Select(setup.example);
+  }
+  for (const auto& [box, text] : setup.boxes) {
+    Box(box).SetText(text);
+  }
+  if (setup.slider) {
+    c_.Slider1.SetValue(*setup.slider);
+  }
+  Start();
+}
+
 bool HeadlessRun::Advance(bool steps) {
   if (steps) {
     Handle([this] { form_.Command7_Click(); });
@@ -41,6 +52,17 @@ bool HeadlessRun::Advance(bool steps) {
   }
   Handle([this] { form_.Timer2_Timer(); });
   return true;
+}
+
+long HeadlessRun::Go(long count, bool steps, const std::function<void(long)>& afterEach) {
+  long done = 0;
+  while (done < count && Advance(steps)) {
+    ++done;
+    if (afterEach) {
+      afterEach(done);
+    }
+  }
+  return done;
 }
 
 }  // namespace vantelo

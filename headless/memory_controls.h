@@ -1,7 +1,7 @@
 #pragma once
 
-// Plain implementations of the control interfaces, for the headless runner and
-// for tests: they keep what was set and remember what was done.
+// Plain implementations of the control interfaces, for vantelo-sim, sweeps,
+// benchmarks and tests: they keep what was set and remember what was done.
 
 #include <QStringList>
 #include <functional>
@@ -128,31 +128,6 @@ class NullSurface : public Surface {
   int top_ = 0;
   int width_ = 2;
   int height_ = 2;
-};
-
-// Records every call as one line of text, e.g. "line -5 0 5 0 #c8c8c8", so a
-// test can compare whole drawing sequences.
-class RecordingSurface : public NullSurface {
- public:
-  void SetPosition(int left, int top) override;
-  void SetSize(int width, int height) override;
-  void Scale(float x1, float y1, float x2, float y2) override;
-  void Clear() override;
-  void Line(float x1, float y1, float x2, float y2, Colour colour) override;
-  void Circle(float x, float y, float radius, Colour colour) override;
-  void Arc(float x, float y, float radius, Colour colour, float start, float end,
-           float aspect) override;
-  void Point(float x, float y, Colour colour) override;
-  void SetCurrentPosition(float x, float y) override;
-  void Print(const QString& text) override;
-  // Its record stands for the pixels: it is to hold every line drawn.
-  bool ShowsPixels() const override { return true; }
-
-  const QStringList& Calls() const { return calls_; }
-  void Forget() { calls_.clear(); }
-
- private:
-  QStringList calls_;
 };
 
 class NoPause : public Pause {

@@ -1,4 +1,4 @@
-#include "test_doubles/memory_controls.h"
+#include "tests/support/recording_surface.h"
 
 namespace vantelo {
 namespace {
@@ -15,16 +15,6 @@ QString Hex(Colour c) {
 }
 
 }  // namespace
-
-void MemorySlider::SetValue(int position) {
-  if (position == value_) {
-    return;
-  }
-  value_ = position;
-  if (handler_) {
-    handler_();
-  }
-}
 
 void RecordingSurface::SetPosition(int left, int top) {
   NullSurface::SetPosition(left, top);
