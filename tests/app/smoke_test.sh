@@ -8,9 +8,12 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+# Settings of its own: the user's are neither read nor written.
+settings=$(mktemp -d)
+export VANTELO_SETTINGS=$settings/vantelo.conf
 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$settings"' EXIT
 
 info=""
 # A loaded machine may take a while to show the first window.
