@@ -390,22 +390,17 @@ void FormRWindow::RecordStep() {
 }
 
 PictureBox* FormRWindow::ExampleSurface() const {
-  switch (form_->Model().ExampleNo) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-    case 8:
+  switch (FindExample(form_->Model().ExampleNo).picture) {
+    case ExamplePicture::Picture1:
       return Picture1;
-    case 5:
-      return Picture3;
-    case 6:
+    case ExamplePicture::Picture2:
       return Picture2;
-    default:
-      return nullptr;  // no example: no surface of its own
+    case ExamplePicture::Picture3:
+      return Picture3;
+    case ExamplePicture::None:
+      break;
   }
+  return nullptr;  // no example: no surface of its own
 }
 
 // Nothing may escape into Qt's event loop, which cannot carry an exception:

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <string>
 
 #include "book/rtf_parser.h"
 #include "book/rtf_reader.h"
@@ -83,9 +84,9 @@ void BM_ParseRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseRtf)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// Small documents whose reading or layout could grow far beyond their size:
-// each must open (read, build, lay out at the text box's width) in well under
-// two seconds, whatever its content, up to 1 MB.
+// Documents whose reading or layout could grow far beyond their size: each
+// must open (read, build, lay out at the text box's width) in well under half a
+// second per MB, whatever its content.
 void OpenAtBoxWidth(benchmark::State& state, const QByteArray& rtf) {
   for (auto _ : state) {
     QTextDocument document;
@@ -126,20 +127,24 @@ void BM_OpenLargePictures(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargePictures)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
-void BM_OpenTallLines1MB(benchmark::State& state) {
-  OpenAtBoxWidth(state, hostile::TallLines(1 << 20));
-}
-BENCHMARK(BM_OpenTallLines1MB)->Unit(benchmark::kMillisecond);
-
-void BM_OpenTallPictures1MB(benchmark::State& state) {
-  OpenAtBoxWidth(state, hostile::TallPictures(1 << 20));
-}
-BENCHMARK(BM_OpenTallPictures1MB)->Unit(benchmark::kMillisecond);
-
-void BM_OpenLongWord1MB(benchmark::State& state) {
-  OpenAtBoxWidth(state, hostile::LongWord(1 << 20));
-}
-BENCHMARK(BM_OpenLongWord1MB)->Unit(benchmark::kMillisecond);
+// Every hostile shape at 1 MB and at 10 MB, with the time per MB: a reading
+// that grows faster than the document shows as a larger figure at 10 MB.
+const bool kShapesRegistered = [] {
+  for (const hostile::Shape& shape : hostile::kShapes) {
+    for (const int megabytes : {1, 10}) {
+      const std::string name =
+          std::string("BM_OpenHostile/") + shape.name + "/" + std::to_string(megabytes) + "MB";
+      benchmark::RegisterBenchmark(name.c_str(), [&shape, megabytes](benchmark::State& state) {
+        const QByteArray rtf = shape.make(qsizetype{megabytes} << 20).rtf;
+        OpenAtBoxWidth(state, rtf);
+        state.counters["s/MB"] = benchmark::Counter(
+            static_cast<double>(rtf.size()) / (1 << 20),
+            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace vantelo

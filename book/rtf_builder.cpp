@@ -1,5 +1,6 @@
 #include "book/rtf_builder.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,6 +8,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <unordered_map>
+
+#include "book/rtf_layout_budget.h"
 
 namespace vantelo {
 namespace {
@@ -25,6 +28,19 @@ constexpr std::int32_t kEdgeTolerance = 30;
 
 const QColor kLinkColour(0, 0, 238);
 const QColor kPlaceholderColour(224, 224, 224);
+
+// Qt hashes a format's list-valued properties (font families, anchor names,
+// tab stops, column widths) by their type alone: formats that differ only
+// there share one hash, and the document compares each new one with every
+// such format before it, which makes a book of many bookmarks, fonts or tab
+// stops quadratic to load. A property holding a hash of those lists spreads
+// them. It is equal wherever the lists are, so formats equal without it stay
+// equal with it, and nothing reads it.
+constexpr int kListsHash = QTextFormat::UserProperty;
+
+void SetListsHash(QTextFormat& format, std::size_t hash) {
+  format.setProperty(kListsHash, static_cast<int>(hash ^ hash >> 31));
+}
 
 QColor ToQColor(const RtfColour& c) {
   return QColor(c.red, c.green, c.blue);
@@ -218,7 +234,11 @@ class Builder {
 
   const RtfModel& model_;
   QTextDocument& document_;
+  // Whether text in `family` is shown in it: the first kMaxFontFamilies are.
+  bool ShownFamily(const QString& family);
+
   std::unordered_map<RtfCharFormat, QTextCharFormat, FormatHash> formats_;
+  QSet<QString> families_;
   std::vector<QString> imageNames_;
 };
 
@@ -318,6 +338,7 @@ void Builder::Table(const RtfTable& table, QTextCursor& cursor) {
       widths.append(QTextLength(QTextLength::FixedLength, w));
     }
     format.setColumnWidthConstraints(widths);
+    SetListsHash(format, qHashRange(layout.widths.begin(), layout.widths.end()));
   }
   QTextTable* qtable =
       cursor.insertTable(static_cast<int>(table.rows.size()), layout.columns, format);
@@ -341,16 +362,26 @@ void Builder::Table(const RtfTable& table, QTextCursor& cursor) {
   cursor.movePosition(QTextCursor::NextBlock);
 }
 
+bool Builder::ShownFamily(const QString& family) {
+  if (families_.size() < rtf::kMaxFontFamilies) {
+    families_.insert(family);
+    return true;
+  }
+  return families_.contains(family);
+}
+
 const QTextCharFormat& Builder::CharFormat(const RtfCharFormat& f) {
   const auto found = formats_.find(f);
   if (found != formats_.end()) {
     return found->second;
   }
   QTextCharFormat c;
+  std::size_t lists = 0;
   if (f.font >= 0 && static_cast<std::size_t>(f.font) < model_.fonts.size()) {
     const RtfFont& font = model_.fonts[static_cast<std::size_t>(f.font)];
-    if (!font.family.isEmpty()) {
+    if (!font.family.isEmpty() && ShownFamily(font.family)) {
       c.setFontFamilies(QStringList{font.family});
+      lists = qHash(font.family);
       switch (font.kind) {
         case RtfFont::Kind::Serif:
           c.setFontStyleHint(QFont::Serif);
@@ -427,8 +458,13 @@ const QTextCharFormat& Builder::CharFormat(const RtfCharFormat& f) {
     c.setToolTip(model_.notes[static_cast<std::size_t>(f.note - 1)]);
   }
   if (f.anchor > 0) {
+    const QStringList& names = model_.anchors[static_cast<std::size_t>(f.anchor - 1)];
     c.setAnchor(true);
-    c.setAnchorNames(model_.anchors[static_cast<std::size_t>(f.anchor - 1)]);
+    c.setAnchorNames(names);
+    lists = qHashMulti(lists, names);
+  }
+  if (lists != 0) {
+    SetListsHash(c, lists);
   }
   return formats_.emplace(f, c).first->second;
 }
@@ -511,6 +547,11 @@ QTextBlockFormat Builder::BlockFormat(const RtfParaFormat& p) const {
       return x.position < y.position;
     });
     b.setTabPositions(tabs);
+    std::size_t lists = 0;
+    for (const QTextOption::Tab& tab : tabs) {
+      lists = qHashMulti(lists, tab.position, static_cast<int>(tab.type), tab.delimiter);
+    }
+    SetListsHash(b, lists);
   }
   return b;
 }

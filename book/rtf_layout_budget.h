@@ -32,6 +32,12 @@ ParagraphHeight EstimateHeight(const RtfParagraph& paragraph, const std::vector<
 constexpr int kMaxWordLength = 1000;
 void BreakLongWords(RtfParagraph& paragraph);
 
+// The text box asks the system for each font family it shows, and for one
+// the machine lacks that takes as long as laying out a page of text. Books
+// use a handful; text in families beyond this many distinct ones is shown in
+// the text font.
+constexpr int kMaxFontFamilies = 256;
+
 // The paragraph and its pictures made as small as a plain paragraph.
 void ShrinkParagraph(RtfParagraph& paragraph, std::vector<RtfImage>& images);
 

@@ -5,7 +5,9 @@
 // example needs and leaves the rest as the previous example left it.
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/checked_array.h"
 #include "engine/trail.h"
@@ -78,9 +80,42 @@ struct Dadeza {
   Real PI, GAM, CL, RH, QE, QA, KC, KE2, ME, MP;
 };
 
+// The state variables, declared once: the name the program and vantelo-sim
+// know each by, its unit, its place in Y and the named member that mirrors
+// it. The copy to the named variables, the names vantelo-sim prints and the
+// columns of a run's record all come from here.
+struct StateVariable {
+  const char* name;
+  const char* unit;  // UTF-8
+  int index;         // in Y
+  Real Dadeza::*member;
+};
+
+inline constexpr std::array<StateVariable, 20> kStateVariables = {{
+    {"X1", "м", 1, &Dadeza::X1},      {"Y1", "м", 2, &Dadeza::Y1},
+    {"X2", "м", 3, &Dadeza::X2},      {"Y2", "м", 4, &Dadeza::Y2},
+    {"X3", "м", 5, &Dadeza::X3},      {"Y3", "м", 6, &Dadeza::Y3},
+    {"Fi1", "рад", 7, &Dadeza::Fi1},  {"Fi2", "рад", 8, &Dadeza::Fi2},
+    {"Fi3", "рад", 9, &Dadeza::Fi3},  {"Fi4", "рад", 10, &Dadeza::Fi4},
+    {"VX1", "м/с", 11, &Dadeza::VX1}, {"VY1", "м/с", 12, &Dadeza::VY1},
+    {"VX2", "м/с", 13, &Dadeza::VX2}, {"VY2", "м/с", 14, &Dadeza::VY2},
+    {"VX3", "м/с", 15, &Dadeza::VX3}, {"VY3", "м/с", 16, &Dadeza::VY3},
+    {"W1", "рад/с", 17, &Dadeza::W1}, {"W2", "рад/с", 18, &Dadeza::W2},
+    {"W3", "рад/с", 19, &Dadeza::W3}, {"W4", "рад/с", 20, &Dadeza::W4},
+}};
+
+namespace model_detail {
+template <std::size_t... N>
+inline void CopyStateToNamed(Dadeza& m, std::index_sequence<N...>) {
+  ((m.*(kStateVariables[N].member) = m.Y(kStateVariables[N].index)), ...);
+}
+}  // namespace model_detail
+
 // Copies Y(1..20) into the named positions, angles, velocities and angular
-// velocities.
-void CopyStateToNamed(Dadeza& m);
+// velocities. Unrolled over the table, so that each copy is one move.
+inline void CopyStateToNamed(Dadeza& m) {
+  model_detail::CopyStateToNamed(m, std::make_index_sequence<kStateVariables.size()>{});
+}
 
 // A new picture or a new run: no trajectory on the surface is to be drawn again.
 void ForgetTrails(Dadeza& m);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto& link = std::get<vantelo::ExampleLink>(parsed);
-  if (link.example < 0 || link.example > vantelo::kLastLinkedExample) {
+  if (link.example < 0 || !vantelo::FindExample(link.example).linked) {
     std::abort();
   }
   if (link.slider && (*link.slider < 0 || *link.slider > 100)) {

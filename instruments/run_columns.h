@@ -2,16 +2,17 @@
 
 // What a run of an integrated example records after every step, column by
 // column: the time, the state variables and the two readouts (these are
-// the columns of the saved data), then what the example lets one derive:
-// speeds, the conserved quantities and how far they drifted since the
-// start, and the error against the exact answer where one is known. A
+// the columns of the saved data), the two speeds, then what the example
+// lets one derive: the conserved quantities and how far they drifted since
+// the start, and the error against the exact answer where one is known. A
 // student sees at a glance what the step size does.
 
 #include <QString>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/model_record.h"
+#include "simulations/example.h"
 
 namespace vantelo {
 
@@ -39,30 +40,9 @@ class RunColumns {
   void Read(const Dadeza& m, double text5, double text6, double* row);
 
  private:
-  enum class Derived;
-  void Add(const QString& name, const QString& unit, Derived what, bool accuracy = false);
-  double Value(Derived what, const Dadeza& m);
-  void TakeConservedAtStart(const Dadeza& start);
-
-  int example_;
   std::vector<Column> columns_;
-  std::vector<Derived> derived_;
   std::vector<int> accuracy_;
-
-  // What the drifts and errors are measured against.
-  double energy0_ = 0, momentum0_ = 0, px0_ = 0, py0_ = 0;
-  double x0_ = 0, y0_ = 0, vx0_ = 0, vy0_ = 0, v1_ = 0;
-  double meetingTime_ = 0;
-  std::optional<double> metAt_;     // the example's meeting time, once met
-  std::optional<double> landedAt_;  // the projectile's range, once landed
-  bool exactMotor_ = false;
-  double omega_ = 0, omega0_ = 0, f0PerMass_ = 0;
+  std::unique_ptr<ExampleReadings> readings_;  // the example's own, if any
 };
-
-// The mechanical energy of the planet in the Sun's field, and of the two
-// balls with the spring of their overlap.
-double MarsEnergy(const Dadeza& m);
-double MarsAngularMomentum(const Dadeza& m);
-double ImpactEnergy(const Dadeza& m);
 
 }  // namespace vantelo

@@ -20,12 +20,12 @@ shift 2
 options=(-max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048)
 case $target in
 rtf_parse)
-  seeds=(tests/book/fixtures fuzz/corpus/rtf)
+  seeds=(tests/book/fixtures fuzz/corpus/rtf build-sanitizers/seeds/rtf)
   options+=(-dict=fuzz/rtf.dict -max_len=65536 -timeout=10)
   ;;
 rtf_document)
   # Layout is slow: small inputs, and any one taking over 10 s is a finding.
-  seeds=(tests/book/fixtures fuzz/corpus/rtf)
+  seeds=(tests/book/fixtures fuzz/corpus/rtf build-sanitizers/seeds/rtf)
   options+=(-dict=fuzz/rtf.dict -max_len=8192 -timeout=10)
   ;;
 sealed_open)
@@ -53,6 +53,13 @@ esac
 
 scripts/configure-sanitizers.sh
 cmake --build build-sanitizers --parallel "$(nproc)" --target "${target}_fuzzer"
+case $target in
+rtf_*)
+  # The hostile shapes of the tests and benchmark, made by the same code.
+  cmake --build build-sanitizers --parallel "$(nproc)" --target hostile_seeds
+  build-sanitizers/fuzz/hostile_seeds build-sanitizers/seeds/rtf
+  ;;
+esac
 
 corpus=build-sanitizers/corpus/$target
 findings=build-sanitizers/findings/$target

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -294,7 +295,8 @@ int Check(const Arguments& args) {
   if (const int status = ReadDocument(args, document); status != kDone) {
     return status;
   }
-  const QStringList bookmarks = DocumentBookmarks(document);
+  const QStringList names = DocumentBookmarks(document);
+  const QSet<QString> bookmarks(names.begin(), names.end());
   int examples = 0, internal = 0, other = 0, bad = 0;
   QString out;
   for (const BookLink& link : DocumentLinks(document)) {
@@ -327,7 +329,7 @@ int Check(const Arguments& args) {
                .arg(verdict, LinkForDisplay(link.target, 200), LinkForDisplay(link.text, 200));
   }
   QStringList with, without;
-  for (int n = 0; n <= kLastLinkedExample; ++n) {
+  for (int n = 0; n <= LastLinkedExample(); ++n) {
     (bookmarks.contains(ExampleBookmark(n)) ? with : without) << ExampleBookmark(n);
   }
   out += QStringLiteral("way back to the book: %1\n")

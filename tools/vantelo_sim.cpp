@@ -15,6 +15,7 @@
 #include "headless/headless_run.h"
 #include "platform/csv.h"
 #include "platform/errors.h"
+#include "simulations/example.h"
 #include "surface/image_surface.h"
 #include "tools/model_sim.h"
 #include "tools/output_file.h"
@@ -243,17 +244,18 @@ struct Outputs {
   OutputFile report{QStringLiteral("-")};
 };
 
-// The surface an example draws on: the analog chains their own, the truck
-// its own, every other example Picture1.
+// The surface an example draws on; Picture1 for none.
 std::size_t PictureIndex(int exampleNo) {
-  switch (exampleNo) {
-    case 5:
-      return 2;
-    case 6:
+  switch (FindExample(exampleNo).picture) {
+    case ExamplePicture::Picture2:
       return 1;
-    default:
-      return 0;
+    case ExamplePicture::Picture3:
+      return 2;
+    case ExamplePicture::Picture1:
+    case ExamplePicture::None:
+      break;
   }
+  return 0;
 }
 
 int Run(const Options& o, Outputs& outputs) {

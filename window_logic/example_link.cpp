@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "platform/number_text.h"
-#include "simulations/catalogue.h"
 
 namespace vantelo {
 namespace {
@@ -123,10 +122,10 @@ ExampleLinkParse ParseExampleLink(const QString& target) {
     return Fault(QStringLiteral("нужно vantelo:example/N, где N — номер примера"));
   }
   const QString number = path.mid(kPath.size());
-  if (!AllDigits(number) || number.size() > 3 || number.toInt() > kLastLinkedExample) {
+  if (!AllDigits(number) || number.size() > 3 || !FindExample(number.toInt()).linked) {
     return Fault(QStringLiteral("нет примера «%1»: номер примера — от 0 до %2")
                      .arg(number)
-                     .arg(kLastLinkedExample));
+                     .arg(LastLinkedExample()));
   }
 
   ExampleLink link;
@@ -202,7 +201,7 @@ QString LinkBoxName(LinkBox box) {
 }
 
 QString DescribeExampleLink(const ExampleLink& link) {
-  QStringList parts{QStringLiteral("пример ") + CatalogueEntries().value(link.example)};
+  QStringList parts{QStringLiteral("пример ") + FindExample(link.example).entry};
   for (const ExampleLink::BoxValue& b : link.boxes) {
     parts << LinkBoxName(b.box) + QStringLiteral(" = ") + QString::number(b.value, 'g', 15);
   }

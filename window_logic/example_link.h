@@ -31,8 +31,6 @@
 
 namespace vantelo {
 
-inline constexpr int kLastLinkedExample = 8;
-
 // The input boxes a link can write.
 enum class LinkBox { Text3, Text4, Text5, Text6 };
 

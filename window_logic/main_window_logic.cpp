@@ -2,13 +2,10 @@
 
 #include <optional>
 
-#include "engine/runge_kutta.h"
+#include "engine/figures.h"
 #include "platform/number_text.h"
-#include "simulations/analog_circuit.h"
-#include "simulations/catalogue.h"
-#include "simulations/start_routines.h"
+#include "simulations/example.h"
 #include "simulations/start_trap.h"
-#include "simulations/truck_steering.h"
 
 namespace vantelo {
 namespace {
@@ -34,8 +31,8 @@ const QString kGeneralHint = QStringLiteral(
 FormR::FormR(Controls& ui) : ui_(ui) {}
 
 void FormR::Form_Load() {
-  for (const QString& entry : CatalogueEntries()) {
-    ui_.List1.AddItem(entry);
+  for (const Example* example : Examples()) {
+    ui_.List1.AddItem(example->entry);
   }
 
   m_.CL = 299780000;
@@ -78,38 +75,8 @@ void FormR::Command3_Click() {
   if (*number == 0) {
     m_.V0 = 10;
   }
-  switch (m_.ExampleNo) {
-    case 0:
-      StartZeno(m_, ui_);
-      break;
-    case 1:
-      StartEngine(m_, ui_);
-      break;
-    case 2:
-      StartMars(m_, ui_);
-      break;
-    case 3:
-      StartProjectile(m_, ui_);
-      break;
-    case 4:
-      StartBrachistochrone(m_, ui_);
-      break;
-    case 5:
-      StartAnalog(m_, fields_, ui_);
-      break;
-    case 6:
-      StartTruck(m_, fields_, ui_);
-      break;
-    case 7:
-      StartImpact(m_, ui_);
-      break;
-    case 8:
-      StartCrank(m_, ui_);
-      break;
-    default:
-      ShowNoExample(m_, ui_);
-      break;
-  }
+  const Example& example = FindExample(m_.ExampleNo);
+  example.start(m_, fields_, ui_);
 }
 
 void FormR::Command4_Click() {
@@ -134,112 +101,38 @@ void FormR::Command7_Click() {
 void FormR::List1_Click() {
   m_.ExampleNo = CInt16(ui_.List1.ListIndex());
   ui_.Text3.SetText(IntToText(m_.ExampleNo));
-  // Example 4 takes its speed from the slider, so its defaults come after the
-  // slider has been set; every other example's come before.
-  if (m_.ExampleNo != 4) {
-    ShowDefaults();
+  // An example that takes its speed from the slider shows its defaults after
+  // the slider has been set; every other example's come before.
+  const Example& example = FindExample(m_.ExampleNo);
+  if (!example.speedFromSlider) {
+    example.showDefaults(m_, ui_);
   }
   ui_.Slider1.SetValue(10);
   ui_.Slider1.SetValue(50);
-  if (m_.ExampleNo == 4) {
-    ShowDefaults();
+  if (example.speedFromSlider) {
+    example.showDefaults(m_, ui_);
   }
-}
-
-void FormR::ShowDefaults() {
-  switch (m_.ExampleNo) {
-    case 0:
-      ShowDescription();
-      m_.V0 = 10;
-      PrepareSurface(200, 800);
-      break;
-    case 1:
-      ShowDescription();
-      m_.V0 = 10;
-      PrepareSurface(400, 400);
-      ui_.Text4.SetText(NumToText(0.1));
-      break;
-    case 2:
-      ShowDescription();
-      m_.V0 = 26470;
-      PrepareSurface(400, 400);
-      break;
-    case 3:
-      ShowDescription();
-      ui_.Text4.SetText(QStringLiteral("45"));
-      m_.V0 = 200;
-      PrepareSurface(400, 400);
-      break;
-    case 4:
-      ShowDescription();
-      PrepareSurface(400, 400);
-      ui_.Slider1.SetValue(10);
-      break;
-    case 5:
-      ShowDescription();
-      ui_.Text4.SetText(QStringLiteral("1"));
-      DrawAnalogScheme(ui_);
-      break;
-    case 6:
-      ShowDescription();
-      ui_.Text4.SetText(QStringLiteral("271"));
-      ui_.Text5.SetText(QStringLiteral("50"));
-      ui_.Text6.SetText(QStringLiteral("75"));
-      m_.V0 = 2;
-      DrawTruckScene(ui_);
-      break;
-    case 7:
-      ShowDescription();
-      m_.V0 = 10;
-      PrepareSurface(400, 400);
-      ui_.Text4.SetText(QStringLiteral("400"));
-      break;
-    case 8:
-      ShowDescription();
-      m_.V0 = 2;
-      PrepareSurface(400, 400);
-      ui_.Text4.SetText(QStringLiteral("1"));
-      ui_.Text5.SetText(QStringLiteral("10"));
-      ui_.Text6.SetText(QStringLiteral("10"));
-      break;
-    default:
-      break;  // no example: the description box keeps what it shows
-  }
-}
-
-void FormR::ShowDescription() {
-  const QStringList lines = DescriptionLines(m_.ExampleNo);
-  m_.DescriptionText = lines.value(0);
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    m_.DescriptionText += lines[i];
-  }
-  ui_.Text2.SetText(m_.DescriptionText);
-}
-
-void FormR::PrepareSurface(int height, int width) {
-  ui_.Picture1.SetSize(width, height);
-  ui_.Picture1.Clear();
-  ForgetTrails(m_);
-  DrawGrid();
 }
 
 void FormR::Slider1_Change() {
   const Real p = ui_.Slider1.Value();
+  const bool speedFromSlider = FindExample(m_.ExampleNo).speedFromSlider;
   m_.DescriptionText = NumToText((m_.V0 * p / 50).value());
-  if (m_.ExampleNo == 4) {
+  if (speedFromSlider) {
     m_.DescriptionText = NumToText(((p / 10 - 1) * 2).value());
   }
   m_.V0Text = QStringLiteral(" V0 = ") + m_.DescriptionText + QStringLiteral(" м/с");
   ui_.Label4.SetText(m_.V0Text);
   m_.SpeedFactor = p / 50;
-  if (m_.ExampleNo == 4) {
+  if (speedFromSlider) {
     m_.V0 = (p / 10 - 1) * 2;
   }
 }
 
 void FormR::Timer2_Timer() {
-  if (SelfStepping()) {
-    SelfStepGuarded();
+  const Example& example = FindExample(m_.ExampleNo);
+  if (example.selfStepping) {
+    SelfStepGuarded(example);
     return;
   }
   Increment(m_.TickCount);
@@ -247,40 +140,33 @@ void FormR::Timer2_Timer() {
     m_.TickCount = 0;
     DrawGrid();
   }
-  RungeKuttaStepGuarded();
+  RungeKuttaStepGuarded(example);
 }
 
 void FormR::Step() {
-  if (SelfStepping()) {
-    SelfStepGuarded();
+  const Example& example = FindExample(m_.ExampleNo);
+  if (example.selfStepping) {
+    SelfStepGuarded(example);
   } else {
-    RungeKuttaStepGuarded();
+    RungeKuttaStepGuarded(example);
   }
 }
 
-bool FormR::SelfStepping() const {
-  return m_.ExampleNo == 5 || m_.ExampleNo == 6;
-}
-
-void FormR::SelfStepGuarded() {
-  // The analog and truck examples keep their own state (water volumes in Y0,
-  // the truck in the form's fields): a failed step is left as it stopped and
-  // only the run is halted.
+void FormR::SelfStepGuarded(const Example& example) {
+  // A self-stepping example keeps its own state (the analog chains' water
+  // volumes in Y0, the truck in the form's fields): a failed step is left as
+  // it stopped and only the run is halted.
   try {
-    if (m_.ExampleNo == 5) {
-      StepAnalog(m_, fields_, ui_);
-    } else {
-      StepTruck(m_, fields_, ui_);
-    }
+    example.step(m_, fields_, ui_);
   } catch (const RuntimeError&) {
     ReportStepFault();
   }
 }
 
-void FormR::RungeKuttaStepGuarded() {
+void FormR::RungeKuttaStepGuarded(const Example& example) {
   const Real plotTime = m_.TPlot;
   try {
-    RungeKuttaStep(m_, ui_);
+    example.step(m_, fields_, ui_);
   } catch (const RuntimeError&) {
     // Back to the state at the start of the failed step: the run can be
     // continued from there once the user has changed what made it fail.
@@ -300,24 +186,7 @@ void FormR::ReportStepFault() {
 }
 
 void FormR::DrawGrid() {
-  Surface& p = ui_.Picture1;
-  p.SetPosition(0, 0);
-  p.Scale(-5, 5, 5, -5);
-  // The grid only mends pixels; on a surface without any, every tenth tick
-  // would go through hundreds of lines for nothing.
-  if (!p.ShowsPixels()) {
-    return;
-  }
-  for (int i = -5; i <= 5; ++i) {
-    for (int k = -5; k <= 5; ++k) {
-      p.Line(static_cast<float>(-i), static_cast<float>(k), static_cast<float>(i),
-             static_cast<float>(k), Colour1);
-      p.Line(static_cast<float>(i), static_cast<float>(-k), static_cast<float>(i),
-             static_cast<float>(k), Colour1);
-    }
-  }
-  p.Line(-5, 0, 5, 0, AxisGrey);
-  p.Line(0, -5, 0, 5, AxisGrey);
+  vantelo::DrawGrid(ui_.Picture1);
 }
 
 }  // namespace vantelo

@@ -6,6 +6,7 @@
 
 #include "engine/model_record.h"
 #include "engine/window_controls.h"
+#include "simulations/example.h"
 #include "simulations/form_fields.h"
 
 namespace vantelo {
@@ -36,15 +37,12 @@ class FormR {
   // One step of whatever example is selected. A numeric fault or a bad index
   // inside the step stops the run and is reported; the program goes on.
   void Step();
-  // The selected example's row of the catalogue: description, default
-  // values and a fresh drawing surface with its grid.
-  void ShowDefaults();
-  void ShowDescription();
-  void PrepareSurface(int height, int width);
-  void RungeKuttaStepGuarded();
-  // Examples 5 and 6 advance themselves instead of through the Runge-Kutta step.
-  bool SelfStepping() const;
-  void SelfStepGuarded();
+  // A step of an integrated example; a failed one restores the state at its
+  // start.
+  void RungeKuttaStepGuarded(const Example& example);
+  // A step of an example that advances itself instead of through the
+  // Runge-Kutta step.
+  void SelfStepGuarded(const Example& example);
   void ReportStepFault();
 
   Controls& ui_;

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <ctime>
 #include <random>
 
 #include "book/rtf_parser.h"
@@ -208,6 +209,35 @@ TEST(RtfRobustness, TallDocumentsAreShownSmallKeepingTheirText) {
     document.setTextWidth(687);
     EXPECT_LT(document.size().height(), 6e6) << c.what;
     EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), c.letters) << c.what;
+  }
+}
+
+// The CPU time the calling thread has used, in seconds: wall time would
+// count whatever else the machine runs.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Documents of two megabytes whose reading was once quadratic in the number of
+// bookmarks, fonts, links or tab stops (minutes at this size): each opens
+// within a bound per MB far above what a linear reading takes, even under the
+// sanitizers, and keeps every letter of its text.
+TEST(RtfRobustness, HostileShapesOpenInTimeLinearInTheirSize) {
+  constexpr qsizetype kSize = 2 << 20;
+  constexpr double kSecondsPerMegabyte = 10;
+  for (const hostile::Shape& shape : hostile::kShapes) {
+    const hostile::Sample sample = shape.make(kSize);
+    const double start = ThreadSeconds();
+    QTextDocument document;
+    ReadRtf(sample.rtf, document);
+    document.setTextWidth(687);
+    document.size();
+    const double seconds = ThreadSeconds() - start;
+    EXPECT_LT(seconds / (static_cast<double>(sample.rtf.size()) / (1 << 20)), kSecondsPerMegabyte)
+        << shape.name;
+    EXPECT_EQ(RtfPlainText(document).count(QLatin1Char('a')), sample.letters) << shape.name;
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "headless/headless_controls.h"
+#include "engine/forces.h"
 
 namespace vantelo {
 namespace {
@@ -14,7 +14,6 @@ Dadeza MovingRecord() {
   Dadeza m;
   m.M1 = m.M2 = m.M3 = 1;
   m.J1 = m.J2 = m.J3 = m.J4 = 1;
-  m.ExampleNo = 0;
   m.H = 0.01;
   m.SC = m.SF = m.SV = 1;
   for (int i = 1; i <= 10; ++i) {
@@ -24,11 +23,20 @@ Dadeza MovingRecord() {
   return m;
 }
 
+// The equations of motion without a force, and with a spring of stiffness C
+// pulling body 2 back to x = 0.
+void NoForce(Dadeza& m) {
+  EvaluateForces(m, [](Dadeza&) {});
+}
+void Spring(Dadeza& m) {
+  EvaluateForces(m, [](Dadeza& s) { s.FX2 = -s.C * s.X2; });
+}
+void Unobserved(Dadeza&) {}
+
 TEST(RungeKutta, ZeroForcesGiveUniformMotion) {
-  HeadlessControls c;
   Dadeza m = MovingRecord();
   for (int step = 0; step < 100; ++step) {
-    RungeKuttaStep(m, c.ui);
+    RungeKuttaStep(m, NoForce, Unobserved);
   }
   for (int i = 1; i <= 10; ++i) {
     EXPECT_NEAR(m.Y(i).value(), i + 100 * 0.01 * (0.5 * i - 2), 1e-12) << i;
@@ -46,11 +54,10 @@ TEST(RungeKutta, ZeroForcesGiveUniformMotion) {
 TEST(RungeKutta, ZeroInertiaFaultsBeforeTheStateChanges) {
   for (Real Dadeza::*inertia : {&Dadeza::M1, &Dadeza::M2, &Dadeza::M3, &Dadeza::J1, &Dadeza::J2,
                                 &Dadeza::J3, &Dadeza::J4}) {
-    HeadlessControls c;
     Dadeza m = MovingRecord();
     m.*inertia = 0;
     const Dadeza before = m;
-    EXPECT_THROW(RungeKuttaStep(m, c.ui), FloatFault);
+    EXPECT_THROW(RungeKuttaStep(m, NoForce, Unobserved), FloatFault);
     for (int i = 0; i <= 21; ++i) {
       EXPECT_EQ(m.Y(i).value(), before.Y(i).value()) << i;
     }
@@ -63,10 +70,7 @@ TEST(RungeKutta, ZeroInertiaFaultsBeforeTheStateChanges) {
 // oscillator, x = cos(10 t): halving the step divides the error by 2^4.
 TEST(RungeKutta, FourthOrderOnAHarmonicOscillator) {
   auto errorAtOneSecond = [](double h) {
-    NullSurface p1, p2, p3;
-    HeadlessControls c(p1, p2, p3);
     Dadeza m;
-    m.ExampleNo = 1;
     m.M1 = m.M2 = m.M3 = 1;
     m.J1 = m.J2 = m.J3 = m.J4 = 1;
     m.SC = m.SF = m.SV = 1;
@@ -75,7 +79,7 @@ TEST(RungeKutta, FourthOrderOnAHarmonicOscillator) {
     m.Y(3) = 1;
     const int steps = static_cast<int>(std::lround(1 / h));
     for (int i = 0; i < steps; ++i) {
-      RungeKuttaStep(m, c.ui);
+      RungeKuttaStep(m, Spring, Unobserved);
     }
     return std::fabs(m.Y(3).value() - std::cos(10.0));
   };
@@ -85,6 +89,22 @@ TEST(RungeKutta, FourthOrderOnAHarmonicOscillator) {
   EXPECT_NEAR(std::log2(e1 / e2), 4, 0.15);
   EXPECT_NEAR(std::log2(e2 / e3), 4, 0.15);
   EXPECT_LT(e1, 1e-5);
+}
+
+// The observer sees the state after the step, with the named variables and
+// the plot time up to date, before the time moves on.
+TEST(RungeKutta, ObserverSeesTheNewStateBeforeTheTimeMovesOn) {
+  Dadeza m = MovingRecord();
+  int seen = 0;
+  RungeKuttaStep(m, NoForce, [&](Dadeza& s) {
+    ++seen;
+    EXPECT_EQ(s.T.value(), 0);
+    EXPECT_EQ(s.TPlot.value(), 0.01);
+    EXPECT_EQ(s.X2.value(), s.Y(3).value());
+    EXPECT_NE(s.Y(3).value(), s.Y0(3).value());
+  });
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(m.T.value(), 0.01);
 }
 
 TEST(Arrays, BoundsAreChecked) {

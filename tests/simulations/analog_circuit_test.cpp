@@ -1,10 +1,9 @@
-#include "simulations/analog_circuit.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "headless/headless_run.h"
+#include "simulations/example.h"
 #include "tests/support/recorded_controls.h"
 
 namespace vantelo {
@@ -20,7 +19,7 @@ class AnalogTest : public ::testing::Test {
 
   void Start(const char* variant) {
     c.Text4.SetText(QString::fromUtf8(variant));
-    StartAnalog(m, f, c.ui);
+    FindExample(5).start(m, f, c.ui);
   }
 
   RecordedControls c;
@@ -59,7 +58,7 @@ TEST_F(AnalogTest, SchemeIsDrawnElementByElement) {
       "line 575 180 625 180 #010000", "line 575 160 625 160 #010000",
       "line 575 180 575 160 #010000", "line 625 180 625 160 #010000",
       "line 625 170 650 170 #010000"};
-  DrawAnalogScheme(c.ui);
+  FindExample(5).showDefaults(m, c.ui);
   EXPECT_EQ(picture.Calls(), expected);
 }
 
@@ -112,7 +111,7 @@ TEST_F(AnalogTest, VariantsSettleWithLevelsEqualToVoltages) {
     FormR& quietForm = headless.Form();
     quietForm.Model().ExampleNo = 5;
     q.Text4.SetText(QString::fromUtf8(k.variant));
-    StartAnalog(quietForm.Model(), quietForm.Fields(), q.ui);
+    FindExample(5).start(quietForm.Model(), quietForm.Fields(), q.ui);
     const Dadeza& d = quietForm.Model();
     for (int step = 1; step <= 20000; ++step) {
       quietForm.Timer2_Timer();

@@ -1,4 +1,4 @@
-#include "simulations/catalogue.h"
+#include "simulations/example.h"
 
 #include <gtest/gtest.h>
 
@@ -96,17 +96,18 @@ TEST_F(Catalogue, SelectingWhileRunningKeepsTheTimer) {
 
 TEST(Descriptions, OnlyTheAnalogChainsBreakLines) {
   for (int n = 0; n <= 8; ++n) {
-    const QString text = DescriptionLines(n).join(QString());
+    const QString text = FindExample(n).description().join(QString());
     EXPECT_TRUE(text.startsWith(QStringLiteral("В этом примере"))) << n;
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), n == 5 ? 6 : 0) << n;
     EXPECT_FALSE(text.contains(QLatin1Char('\n')) && n != 5) << n;
   }
   // Lines join with nothing in between, blanks kept as they are.
-  EXPECT_TRUE(DescriptionLines(7).join(QString()).contains(QStringLiteral("C/2.Синие")));
-  EXPECT_TRUE(DescriptionLines(8).join(QString()).contains(QStringLiteral("двухтактный,  т.е.")));
-  EXPECT_TRUE(DescriptionLines(5).join(QString()).contains(
+  EXPECT_TRUE(FindExample(7).description().join(QString()).contains(QStringLiteral("C/2.Синие")));
+  EXPECT_TRUE(
+      FindExample(8).description().join(QString()).contains(QStringLiteral("двухтактный,  т.е.")));
+  EXPECT_TRUE(FindExample(5).description().join(QString()).contains(
       QStringLiteral("\r\n1- q(0) =10   U(3)\r\n2- q(0) =10    0\r\n")));
-  EXPECT_TRUE(DescriptionLines(9).isEmpty());
+  EXPECT_TRUE(FindExample(9).description().isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "simulations/start_routines.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>

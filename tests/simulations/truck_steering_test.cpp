@@ -1,11 +1,10 @@
-#include "simulations/truck_steering.h"
-
 #include <gtest/gtest.h>
 
 #include <QLocale>
 #include <vector>
 
 #include "headless/headless_run.h"
+#include "simulations/example.h"
 #include "tests/support/recorded_controls.h"
 
 namespace vantelo {
@@ -54,7 +53,7 @@ class TruckTest : public ::testing::Test {
 };
 
 TEST_F(TruckTest, DefaultRunTurnsRoundAndFollowsTheRoad) {
-  StartTruck(m, f, ui);
+  FindExample(6).start(m, f, ui);
   EXPECT_TRUE(c.Timer2.Enabled());
   EXPECT_EQ(c.Timer2.Interval(), 100);
   EXPECT_EQ(f.StepLen.value(), 2);
@@ -100,7 +99,7 @@ TEST_F(TruckTest, DefaultRunTurnsRoundAndFollowsTheRoad) {
 
 TEST_F(TruckTest, OnTheCentreLineHeadingDownTheRoad) {
   SetBoxes("90", "50", "75");
-  StartTruck(m, f, ui);
+  FindExample(6).start(m, f, ui);
   EXPECT_EQ(RunToEnd(), 38);
   EXPECT_EQ(f.Rule, 8);
   EXPECT_EQ(c.Text2.Text(), QStringLiteral("пр. № 8  угол 0\r\n"));
@@ -111,7 +110,7 @@ TEST_F(TruckTest, OnTheCentreLineHeadingDownTheRoad) {
 
 TEST_F(TruckTest, SliderAtZeroStandsStill) {
   c.Slider1.SetValue(0);
-  StartTruck(m, f, ui);
+  FindExample(6).start(m, f, ui);
   EXPECT_EQ(f.StepLen.value(), 0);
   for (int step = 0; step < 100; ++step) {
     form.Timer2_Timer();
@@ -150,7 +149,7 @@ TEST_F(TruckTest, FirstMatchingRuleDecides) {
     f.YT = 50;
     f.Wheelbase = 4;
     f.StepLen = 2;
-    StepTruck(m, f, ui);
+    FindExample(6).step(m, f, ui);
     EXPECT_EQ(f.Rule, k.rule) << k.heading << " " << k.x;
     EXPECT_NEAR(f.Decision.value(), k.decision, 1e-12) << k.heading << " " << k.x;
     EXPECT_EQ(f.Steer.value(), f.Decision.value());
@@ -185,7 +184,7 @@ TEST_F(TruckTest, BadBoxesLeaveTheTimerRunningOnWhatWasRead) {
     m.DescriptionText = QStringLiteral("описание");
     SetBoxes(k.heading, k.x, k.y);
 
-    StartTruck(m, f, ui);
+    FindExample(6).start(m, f, ui);
     ASSERT_EQ(c.Messages.Messages().size(), 1u) << k.heading << k.x << k.y;
     EXPECT_EQ(c.Messages.Messages()[0].text, QStringLiteral("Введите правильно данные"));
     EXPECT_EQ(c.Messages.Messages()[0].title, QStringLiteral("Dadeza"));

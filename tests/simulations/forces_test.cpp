@@ -3,12 +3,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/forces.h"
+#include "simulations/example.h"
 
 namespace vantelo {
 namespace {
 
 constexpr double kPi = 3.141592654;
+
+// The right-hand side of the example the record is set for.
+void EvaluateForces(Dadeza& m) {
+  FindExample(m.ExampleNo).rightHandSide(m);
+}
 
 Dadeza Record(int example) {
   Dadeza m;

@@ -1,7 +1,18 @@
-#include "simulations/analog_circuit.h"
+// Example 5: an electric chain (source, four resistors, three capacitors) and
+// a hydraulic chain (source vessel, four pipes, three vessels) side by side on
+// Picture3, advanced together by explicit Euler steps of 0.01 s. The variant
+// in Alfa chooses a finite (1, 2) or endless (3, 4) source and a closed (1, 3)
+// or open (2, 4) end of both chains.
+//
+// The example borrows members of the model record: Y, DY hold charges and
+// voltages, Y0, PA water volumes and pressures, XK, YK the drawn water heights,
+// K1(1) the capacitance, RB, RK the electric and hydraulic resistance, FP the
+// vessels' cross-section, RH the pressure per metre of water, QE, QA the
+// charge and water moved through one resistor or pipe in a step.
 
 #include "engine/readout.h"
 #include "platform/number_text.h"
+#include "simulations/example.h"
 #include "simulations/start_trap.h"
 
 namespace vantelo {
@@ -62,8 +73,7 @@ void DrawWater(Surface& p, std::int32_t variant, const ChuteArray& heights, Colo
   }
 }
 
-}  // namespace
-
+// The static scheme, drawn when the example is selected.
 void DrawAnalogScheme(Controls& ui) {
   Surface& p = ui.Picture3;
   p.SetPosition(0, 0);
@@ -114,6 +124,10 @@ void DrawAnalogScheme(Controls& ui) {
   p.Line(625, 170, 650, 170, Colour1);
 }
 
+// Fills the source vessel, sets the constants and the start state, reads the
+// variant from Text4, starts the timer and completes the drawing of the
+// variant's source and end. A bad variant ends it with the start routines'
+// message, the timer left as it was and the variant not drawn.
 void StartAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   RunWithStartTrap(ui, [&] {
     Surface& p = ui.Picture3;
@@ -156,6 +170,7 @@ void StartAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   });
 }
 
+// One step: flows, new voltages and levels, the T box, the water and the traces.
 void StepAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   // Behind the last resistor and the outlet pipe: the common wire and open
   // air, or, with a closed end, the same as in the last capacitor and vessel.
@@ -206,6 +221,64 @@ void StepAnalog(Dadeza& m, FormFields& f, Controls& ui) {
   p.Point(t, ToSingle(m.YK(1) + kFloor), Red);
   p.Point(t, ToSingle(m.YK(2) + kFloor), Green);
   p.Point(t, ToSingle(m.YK(3) + kFloor), Blue);
+}
+
+// The description breaks its text into lines; the box shows CR LF as one
+// break.
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QStringList Description() {
+  return {
+      QStringLiteral("В этом примере можно задать конечный или бесконечный размер источников "),
+      QStringLiteral("заряда в электрической схеме q(0) или воды в гидравлической и "),
+      QStringLiteral("выбрать вариант конца этих схем, когда дальнейшее движение зарядов "),
+      QStringLiteral("или воды или не возможно или возможно, что для электрической "),
+      QStringLiteral("схемы будет равнозначно тому, что напряжение в точке после последнего "),
+      QStringLiteral("сопротивления соответственно равно U(3), т.е. напряжению на 3-ем "
+                     "конденсаторе или 0. "),
+      kLineBreak,
+      QStringLiteral("Итого возможны 4-е варианта, которые Вам надо задать в окошке "),
+      QStringLiteral("Alfa0 прежде чем Вы нажмете кнопку <начать пример>"),
+      kLineBreak,
+      QStringLiteral("1- q(0) =10   U(3)"),
+      kLineBreak,
+      QStringLiteral("2- q(0) =10    0"),
+      kLineBreak,
+      QStringLiteral("3- q(0) >>10  U(3)"),
+      kLineBreak,
+      QStringLiteral("4- q(0) >>10   0"),
+      kLineBreak,
+      QStringLiteral("При этом в окошке T выводится текущее время вычислительного "),
+      QStringLiteral("эксперимента, а на рисунке две осцилограммы изменения давления воды "),
+      QStringLiteral("(высоты водяного столба) в трех сосудах и напряжения на обкладках "),
+      QStringLiteral(
+          "трех конденсаторов (цвет кривых совпадает с цветом конденсаторов на схеме). "),
+  };
+}
+
+void ShowDefaults(Dadeza& m, Controls& ui) {
+  ShowDescription(Description(), m, ui);
+  ui.Text4.SetText(QStringLiteral("1"));
+  DrawAnalogScheme(ui);
+}
+
+}  // namespace
+
+const Example& AnalogExample() {
+  static const Example example{
+      .entry = QStringLiteral("5-Аналоговые"),
+      .description = Description,
+      .picture = ExamplePicture::Picture3,
+      .showDefaults = ShowDefaults,
+      .speedFromSlider = false,
+      .start = StartAnalog,
+      .step = StepAnalog,
+      .selfStepping = true,
+      .rightHandSide = nullptr,
+      .readings = nullptr,
+      .linked = true,
+  };
+  return example;
 }
 
 }  // namespace vantelo

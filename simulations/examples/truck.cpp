@@ -1,6 +1,16 @@
-#include "simulations/truck_steering.h"
+// Example 6: a truck on a 100 m by 100 m field crossed by a road along
+// x = 50 m. Once per step a fixed list of rules decides the steering angle,
+// the truck moves one step as a two-axle vehicle with a steered front axle,
+// leaves a circle on its trail and writes its rule and angle to the log in
+// Text2 whenever they change. The run ends when the truck leaves the field
+// through its lower edge.
+//
+// Headings are whole degrees, 0 towards +x and 90 towards -y; a truck with
+// heading A moves along (cos A, -sin A). Degrees and radians are converted
+// with 3.14 both ways.
 
 #include "platform/number_text.h"
+#include "simulations/example.h"
 #include "simulations/start_trap.h"
 
 namespace vantelo {
@@ -44,8 +54,7 @@ Decided Decide(Real A, Real X, Real L) {
   return {7, X >= 50 ? -30 : 30};
 }
 
-}  // namespace
-
+// The field, the road and the scale labels, drawn when the example is selected.
 void DrawTruckScene(Controls& ui) {
   Surface& p = ui.Picture2;
   p.SetPosition(0, 0);
@@ -75,6 +84,9 @@ void DrawTruckScene(Controls& ui) {
   }
 }
 
+// Starts the timer, then reads the heading (Text4) and the position (Text5,
+// Text6) and empties the log. A box that does not convert ends it with the
+// start routines' message; the timer is already running by then.
 void StartTruck(Dadeza& m, FormFields& f, Controls& ui) {
   RunWithStartTrap(ui, [&] {
     f.Wheelbase = 4;
@@ -90,6 +102,8 @@ void StartTruck(Dadeza& m, FormFields& f, Controls& ui) {
   });
 }
 
+// One decision, one move, the trail, the log, a pause of 50 ms, and the end
+// of the run once the truck is below the field.
 void StepTruck(Dadeza& m, FormFields& f, Controls& ui) {
   f.DecisionOld = f.Decision;
   f.Decision = 0;
@@ -150,6 +164,46 @@ void StepTruck(Dadeza& m, FormFields& f, Controls& ui) {
   if (f.YT < 0) {
     ui.Timer2.SetEnabled(false);
   }
+}
+
+QStringList Description() {
+  return {
+      QStringLiteral("В этом примере изменяется скорость автомобиля V0, которая влияет "),
+      QStringLiteral("на шаг решения в метрах, т.е. принимая решение через "),
+      QStringLiteral("1 секунду мы принимаем решение об изменении угла поворота "),
+      QStringLiteral("рулевого колеса через расстояние равное 1*V0 м. А, изменяя "),
+      QStringLiteral("в окошке Alfa0 угол направления первоначального движения "),
+      QStringLiteral("и в окошках T и L его начальные координаты X и Y, мы "),
+      QStringLiteral("задаем начальные условия движения. "),
+  };
+}
+
+void ShowDefaults(Dadeza& m, Controls& ui) {
+  ShowDescription(Description(), m, ui);
+  ui.Text4.SetText(QStringLiteral("271"));
+  ui.Text5.SetText(QStringLiteral("50"));
+  ui.Text6.SetText(QStringLiteral("75"));
+  m.V0 = 2;
+  DrawTruckScene(ui);
+}
+
+}  // namespace
+
+const Example& TruckExample() {
+  static const Example example{
+      .entry = QStringLiteral("6-Грузовик"),
+      .description = Description,
+      .picture = ExamplePicture::Picture2,
+      .showDefaults = ShowDefaults,
+      .speedFromSlider = false,
+      .start = StartTruck,
+      .step = StepTruck,
+      .selfStepping = true,
+      .rightHandSide = nullptr,
+      .readings = nullptr,
+      .linked = true,
+  };
+  return example;
 }
 
 }  // namespace vantelo

@@ -1,0 +1,126 @@
+#pragma once
+
+// One example of the viewer, described once: its entry in the list and its
+// description, its default values and surface, its start routine, its
+// equations and the figures it draws after a step (or a step of its own),
+// and the columns it adds to a run's record. Each example is one file under
+// simulations/examples/; the table in example_table.cpp lists them by
+// number. The window's logic, the instruments, the window and the tools ask
+// the table and never branch on an example's number.
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/forces.h"
+#include "engine/model_record.h"
+#include "engine/runge_kutta.h"
+#include "engine/window_controls.h"
+#include "simulations/form_fields.h"
+
+namespace vantelo {
+
+// The acceleration of gravity of every example with weight, in m/s².
+inline constexpr double kGravity = 9.8;
+
+// The window's drawing surface an example draws on.
+enum class ExamplePicture { None, Picture1, Picture2, Picture3 };
+
+// A column an example adds to the record of a run.
+struct ExampleColumn {
+  QString name;
+  QString unit;           // empty for a pure number
+  bool accuracy = false;  // a drift or an error, which judges the step size
+};
+
+// What an example lets one derive from a run, step by step: conserved
+// quantities and how far they drifted since the start, errors against an
+// exact answer. Made at the start of a run, from the state its start
+// routine set.
+class ExampleReadings {
+ public:
+  virtual ~ExampleReadings() = default;
+  const std::vector<ExampleColumn>& Columns() const { return columns_; }
+  // One value per column after a step; NaN for a figure that has no value
+  // yet (a meeting time before the meeting).
+  virtual void Read(const Dadeza& m, double* values) = 0;
+
+ protected:
+  void Add(const QString& name, const QString& unit, bool accuracy = false) {
+    columns_.push_back({name, unit, accuracy});
+  }
+
+ private:
+  std::vector<ExampleColumn> columns_;
+};
+
+struct Example {
+  // The entry in the list ("0-Зенон"), and the description line by line, to
+  // be joined with nothing in between; empty when there is none.
+  QString entry;
+  QStringList (*description)();
+  ExamplePicture picture;
+  // On selection: the description, the default values, a fresh surface.
+  void (*showDefaults)(Dadeza& m, Controls& ui);
+  // The slider sets the start speed V0 itself, so the defaults are shown
+  // after the slider has been set.
+  bool speedFromSlider;
+  // "начать пример".
+  void (*start)(Dadeza& m, FormFields& f, Controls& ui);
+  // One step with its drawing: the Runge-Kutta step over the example's
+  // equations, or the example's own step when `selfStepping`.
+  void (*step)(Dadeza& m, FormFields& f, Controls& ui);
+  bool selfStepping;
+  // The equations alone: DY from Y. Null for a self-stepping example.
+  void (*rightHandSide)(Dadeza& m);
+  // Its columns in a run's record, or null for none.
+  std::unique_ptr<ExampleReadings> (*readings)(const Dadeza& start);
+  // The book's links may run it.
+  bool linked;
+};
+
+// The entries of the list, in order: an entry's index is its example number.
+std::span<const Example* const> Examples();
+// The example of `number`; a number without an entry has no example.
+const Example& FindExample(int number);
+// The highest number that the book's links may run.
+int LastLinkedExample();
+
+// What the examples' own files share.
+
+// The equations of motion with the example's forces.
+template <void (*Forces)(Dadeza&)>
+void RightHandSide(Dadeza& m) {
+  EvaluateForces(m, Forces);
+}
+
+// The step of an integrated example: the Runge-Kutta step over its forces,
+// then its figures.
+template <void (*Forces)(Dadeza&), void (*Figures)(Dadeza&, Controls&)>
+void IntegratedStep(Dadeza& m, FormFields&, Controls& ui) {
+  RungeKuttaStep(m, RightHandSide<Forces>, [&ui](Dadeza& s) { Figures(s, ui); });
+}
+
+// Shows the description in Text2, through the shared work string.
+void ShowDescription(const QStringList& lines, Dadeza& m, Controls& ui);
+// Picture1 at the given size, cleared, with its grid; no kept trajectory.
+void PrepareSurface(Dadeza& m, Controls& ui, int height, int width);
+// The state vector Y(1..20) back to zero.
+void ClearState(Dadeza& m);
+// The number in an input box, read in the user's locale.
+Real ReadBox(const TextBox& box);
+// Switches Timer2 on at the given interval, the last act of a start routine.
+void StartTimer(Controls& ui, int interval);
+
+// The state a run starts from as its first step sees it: start routines set
+// the state vector, and the named variables follow it only after a step.
+Dadeza StartOfRun(const Dadeza& start);
+// The length of (x, y), as the instruments have always computed it.
+inline double Hypot(double x, double y) {
+  return std::sqrt(x * x + y * y);
+}
+
+}  // namespace vantelo

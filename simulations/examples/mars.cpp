@@ -1,0 +1,143 @@
+// Example 2, Mars: the planet (body 2) round the Sun (body 1, fixed at the
+// origin by its mass), started at its perihelion.
+#include <cmath>
+
+#include "engine/figures.h"
+#include "simulations/example.h"
+#include "simulations/start_trap.h"
+
+namespace vantelo {
+namespace {
+
+QStringList Description() {
+  return {
+      QStringLiteral("В этом примере изменяется начальная суммарная скорость Марса "),
+      QStringLiteral(
+          "в точке его перегелия, т.е. точке траектории когда он максимально приближен "),
+      QStringLiteral("к Солнцу (это будет скорость по оси Y). Синие линии это суммарная "),
+      QStringLiteral("сила взаимодействия между Марсом и Солнцем и ее проекции на "),
+      QStringLiteral(
+          "оси X и Y, а красные линии это суммарная скорость Марса и ее проекции по осям. "),
+  };
+}
+
+void ShowDefaults(Dadeza& m, Controls& ui) {
+  ShowDescription(Description(), m, ui);
+  m.V0 = 26470;
+  PrepareSurface(m, ui, 400, 400);
+}
+
+void Start(Dadeza& m, FormFields&, Controls& ui) {
+  RunWithStartTrap(ui, [&] {
+    ClearState(m);
+    m.M1 = Pow(10, 30) * 1.974;
+    m.M2 = Pow(10, 23) * 6.36;
+    m.H = 180000;
+    // Perihelion on the x axis, the Sun at the origin.
+    m.X2 = Pow(10, 9) * 206.5;
+    m.VY2 = m.V0 * m.SpeedFactor;
+    m.RB = m.X2;
+    // Scales that draw the start point at x = 4, the start velocity 2 units
+    // long and the start force 3 units long, whatever the speed.
+    m.SC = m.X2 / 4;
+    m.SV = m.VY2 / 2;
+    m.F = m.GAM * m.M1 * m.M2 / m.X2 / m.X2;
+    m.SF = m.F / 3;
+    m.X2SO = m.X2 / m.SC;
+    m.Y2SO = 0;
+    m.X2S = m.X2 / m.SC;
+    m.Y2S = 0;
+    m.XF2 = m.X2SO - m.F / m.SF;
+    m.YF2 = 0;
+    m.XV2 = m.X2SO;
+    m.YV2 = m.VY2 / m.SV + m.Y2SO;
+    m.T = 0;
+    m.TRAJ = 1;
+    m.TPlot = 0;
+    m.Y(3) = m.X2;
+    m.Y(14) = m.VY2;
+    StartTimer(ui, 50);
+  });
+}
+
+// The planet (body 2) attracted by the body at body 1's place. The direction
+// is kept from the last evaluation when the planet is straight above or below.
+void Forces(Dadeza& m) {
+  m.V2 = Sqr(m.VX2 * m.VX2 + m.VY2 * m.VY2);
+  m.RX = m.X2 - m.X1;
+  m.RY = m.Y2 - m.Y1;
+  m.R12 = Sqr(m.RX * m.RX + m.RY * m.RY);
+  if (m.RX != 0) {
+    const Real a = Abs(Atn(m.RY / m.RX));
+    if (m.RY >= 0) {
+      m.ALF = m.RX >= 0 ? a : m.PI - a;
+    } else {
+      m.ALF = m.RX >= 0 ? 2 * m.PI - a : m.PI + a;
+    }
+  }
+  m.F = m.GAM * m.M1 * m.M2 / m.R12 / m.R12;
+  m.FX2 = -m.F * Cos(m.ALF);
+  m.FY2 = -m.F * Sin(m.ALF);
+}
+
+void Figures(Dadeza& m, Controls& ui) {
+  DrawCommonFigures(m, ui);
+}
+
+// The mechanical energy of the planet in the Sun's field and its angular
+// momentum.
+double Energy(const Dadeza& m) {
+  const double r = Hypot(m.X2.value() - m.X1.value(), m.Y2.value() - m.Y1.value());
+  const double v2 = m.VX2.value() * m.VX2.value() + m.VY2.value() * m.VY2.value();
+  return m.M2.value() * v2 / 2 - m.GAM.value() * m.M1.value() * m.M2.value() / r;
+}
+double AngularMomentum(const Dadeza& m) {
+  return m.M2.value() * ((m.X2.value() - m.X1.value()) * m.VY2.value() -
+                         (m.Y2.value() - m.Y1.value()) * m.VX2.value());
+}
+
+// Both are conserved: how far they drifted since the start judges the step.
+class Readings : public ExampleReadings {
+ public:
+  explicit Readings(const Dadeza& start) {
+    Add(QStringLiteral("энергия"), QStringLiteral("Дж"));
+    Add(QStringLiteral("момент импульса"), QStringLiteral("кг·м²/с"));
+    Add(QStringLiteral("дрейф энергии"), QString(), true);
+    Add(QStringLiteral("дрейф момента импульса"), QString(), true);
+    const Dadeza m = StartOfRun(start);
+    energy0_ = Energy(m);
+    momentum0_ = AngularMomentum(m);
+  }
+  void Read(const Dadeza& m, double* values) override {
+    values[0] = Energy(m);
+    values[1] = AngularMomentum(m);
+    values[2] = (Energy(m) - energy0_) / std::fabs(energy0_);
+    values[3] = (AngularMomentum(m) - momentum0_) / std::fabs(momentum0_);
+  }
+
+ private:
+  double energy0_, momentum0_;
+};
+
+}  // namespace
+
+const Example& MarsExample() {
+  static const Example example{
+      .entry = QStringLiteral("2-Марс"),
+      .description = Description,
+      .picture = ExamplePicture::Picture1,
+      .showDefaults = ShowDefaults,
+      .speedFromSlider = false,
+      .start = Start,
+      .step = IntegratedStep<Forces, Figures>,
+      .selfStepping = false,
+      .rightHandSide = RightHandSide<Forces>,
+      .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
+        return std::make_unique<Readings>(start);
+      },
+      .linked = true,
+  };
+  return example;
+}
+
+}  // namespace vantelo

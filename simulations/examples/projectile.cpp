@@ -1,0 +1,131 @@
+// Example 3, the shell: fired from a gun at the left edge, it flies in
+// uniform gravity without air until it is below the ground.
+#include <cmath>
+#include <optional>
+
+#include "engine/figures.h"
+#include "engine/readout.h"
+#include "simulations/example.h"
+#include "simulations/start_trap.h"
+
+namespace vantelo {
+namespace {
+
+QStringList Description() {
+  return {
+      QStringLiteral("В этом примере изменяется начальная суммарная скорость вылета "),
+      QStringLiteral(
+          "снаряда из ствола орудия V0 и угол (в градусах) наклона ствола к горизонту, "),
+      QStringLiteral("который можно задать в окошке Alfa0 , а в окошке T будет "),
+      QStringLiteral("показано время когда снаряд коснется земли и в окошке L "),
+      QStringLiteral("будет выведена максимальная дальность полета в метрах. "),
+  };
+}
+
+void ShowDefaults(Dadeza& m, Controls& ui) {
+  ShowDescription(Description(), m, ui);
+  ui.Text4.SetText(QStringLiteral("45"));
+  m.V0 = 200;
+  PrepareSurface(m, ui, 400, 400);
+}
+
+void Start(Dadeza& m, FormFields&, Controls& ui) {
+  RunWithStartTrap(ui, [&] {
+    ClearState(m);
+    m.M1 = 200;
+    m.M2 = 1;
+    m.H = 0.05;
+    m.ALF = ReadBox(ui.Text4) * m.PI / 180;
+    m.X2 = -2500;
+    m.VY2 = m.V0 * m.SpeedFactor * Sin(m.ALF);
+    m.VX2 = m.V0 * m.SpeedFactor * Cos(m.ALF);
+    m.SC = 500;
+    m.SV = m.V0 * m.SpeedFactor / 2;  // the start velocity is drawn 2 units long
+    m.SF = 10;
+    m.RB = 0;
+    m.X2SO = m.X2 / m.SC;
+    m.Y2SO = 0;
+    m.X2S = m.X2 / m.SC;
+    m.Y2S = 0;
+    m.XV2 = m.VX2 / m.SV + m.X2SO;
+    m.YV2 = m.VY2 / m.SV + m.Y2SO;
+    m.T = 0;
+    m.TPlot = 0;
+    m.TRAJ = 1;
+    m.Y(3) = m.X2;
+    m.Y(13) = m.VX2;
+    m.Y(14) = m.VY2;
+    StartTimer(ui, 1);
+  });
+}
+
+void Forces(Dadeza& m) {
+  m.FY2 = -m.M2 * kGravity;
+  m.FX2 = 0;
+}
+
+// The flight ends on the first step that takes the shell below the ground.
+bool Landed(const Dadeza& m) {
+  return !(m.Y2 >= 0);
+}
+
+// Time of flight and distance from the left edge, and the end of the flight.
+void Figures(Dadeza& m, Controls& ui) {
+  DrawCommonFigures(m, ui);
+  ShowReadout(ui.Text5, m.T);
+  ShowReadout(ui.Text6, m.SC * 5 + m.X2);
+  if (Landed(m)) {
+    ui.Timer2.SetEnabled(false);
+  }
+}
+
+// The place against the exact parabola, and the range where the shell landed
+// against the exact range.
+class Readings : public ExampleReadings {
+ public:
+  explicit Readings(const Dadeza& start)
+      : x0_(start.Y(3).value()),
+        y0_(start.Y(4).value()),
+        vx0_(start.Y(13).value()),
+        vy0_(start.Y(14).value()) {
+    Add(QStringLiteral("ошибка положения"), QStringLiteral("м"), true);
+    Add(QStringLiteral("ошибка дальности"), QStringLiteral("м"), true);
+  }
+  void Read(const Dadeza& m, double* values) override {
+    if (!landedAt_ && Landed(m)) {
+      landedAt_ = m.X2.value() - x0_;
+    }
+    const double t = m.T.value();
+    const double x = x0_ + vx0_ * t;
+    const double y = y0_ + vy0_ * t - kGravity * t * t / 2;
+    values[0] = Hypot(m.X2.value() - x, m.Y2.value() - y);
+    values[1] = landedAt_ ? *landedAt_ - 2 * vx0_ * vy0_ / kGravity : NAN;
+  }
+
+ private:
+  double x0_, y0_, vx0_, vy0_;
+  std::optional<double> landedAt_;
+};
+
+}  // namespace
+
+const Example& ProjectileExample() {
+  static const Example example{
+      .entry = QStringLiteral("3-Снаряд"),
+      .description = Description,
+      .picture = ExamplePicture::Picture1,
+      .showDefaults = ShowDefaults,
+      .speedFromSlider = false,
+      .start = Start,
+      .step = IntegratedStep<Forces, Figures>,
+      .selfStepping = false,
+      .rightHandSide = RightHandSide<Forces>,
+      .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
+        return std::make_unique<Readings>(start);
+      },
+      .linked = true,
+  };
+  return example;
+}
+
+}  // namespace vantelo
