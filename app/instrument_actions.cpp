@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/look.h"
+
 namespace vantelo {
 namespace {
 
@@ -16,12 +18,16 @@ void Warn(QWidget* parent, const QString& text) {
 
 InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
                                      std::function<PictureBox*()> picture,
-                                     std::function<QString()> readouts, Runner run)
+                                     std::function<QString()> readouts,
+                                     std::function<QString(int)> name, std::function<int()> example,
+                                     Runner run)
     : QObject(window),
       window_(window),
       history_(history),
       picture_(std::move(picture)),
       readouts_(std::move(readouts)),
+      name_(std::move(name)),
+      example_(std::move(example)),
       run_(std::move(run)) {
   Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
     PictureBox* target = clicked_ ? clicked_ : picture_();
@@ -62,13 +68,14 @@ void InstrumentActions::RunStarted() {
 }
 
 void InstrumentActions::SavePicture(PictureBox* picture) {
-  const QString path =
-      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить рисунок"), LastFolder(),
-                                   QStringLiteral("Рисунок PNG (*.png)"));
+  const QString path = QFileDialog::getSaveFileName(
+      window_, QStringLiteral("Сохранить рисунок"),
+      SuggestedPath(QStandardPaths::PicturesLocation, name_(example_()), QStringLiteral("png")),
+      QStringLiteral("Рисунок PNG (*.png)"));
   if (path.isEmpty()) {
     return;
   }
-  LastFolder() = QFileInfo(path).absolutePath();
+  RememberFolder(path);
   // The picture as it is now, at its own size.
   if (!picture->surface().Image().save(path, "PNG")) {
     Warn(window_, QStringLiteral("Не удалось сохранить рисунок в файл\n") + path);
@@ -81,12 +88,14 @@ void InstrumentActions::SaveData() {
     return;
   }
   const QString path =
-      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить данные"), LastFolder(),
+      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить данные"),
+                                   SuggestedPath(QStandardPaths::DocumentsLocation,
+                                                 name_(history_.Example()), QStringLiteral("csv")),
                                    QStringLiteral("Таблица CSV (*.csv)"));
   if (path.isEmpty()) {
     return;
   }
-  LastFolder() = QFileInfo(path).absolutePath();
+  RememberFolder(path);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // Saving reads the run's file; the run itself goes on afterwards.
   const bool saved = history_.SaveCsv(path);
@@ -103,11 +112,12 @@ void InstrumentActions::CopyValues() {
 
 void InstrumentActions::ShowPlot() {
   if (!plot_) {
-    plot_ = new PlotWindow(history_, window_);
+    plot_ = new PlotWindow(history_, name_, window_);
     plot_->setAttribute(Qt::WA_DeleteOnClose);
     plot_->setWindowIcon(window_->windowIcon());
   }
   plot_->show();
+  KeepOnScreen(plot_);
   plot_->raise();
   plot_->activateWindow();
 }

@@ -26,9 +26,11 @@ class InstrumentActions : public QObject {
   using Runner = std::function<void(const std::function<void()>&)>;
 
   // `picture` gives the surface the current example draws on; `readouts`
-  // the text "Копировать значения" puts on the clipboard.
+  // the text "Копировать значения" puts on the clipboard; `name` the name of
+  // an example by its number, for the files saved.
   InstrumentActions(QWidget* window, RunHistory& history, std::function<PictureBox*()> picture,
-                    std::function<QString()> readouts, Runner run);
+                    std::function<QString()> readouts, std::function<QString(int)> name,
+                    std::function<int()> example, Runner run);
 
   const QList<QAction*>& Actions() const { return actions_; }
   // The items for the context menu of `clicked`, whose picture they save.
@@ -49,6 +51,8 @@ class InstrumentActions : public QObject {
   RunHistory& history_;
   std::function<PictureBox*()> picture_;
   std::function<QString()> readouts_;
+  std::function<QString(int)> name_;
+  std::function<int()> example_;
   Runner run_;
   QList<QAction*> actions_;
   PictureBox* clicked_ = nullptr;

@@ -1,7 +1,11 @@
 #include "app/look.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 
 namespace vantelo {
 
@@ -51,6 +55,34 @@ QPixmap VanteloIcon() {
     }
   }
   return QPixmap::fromImage(result);
+}
+
+QSize ScreenRoom(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen) {
+    return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  QSize frame = window->frameGeometry().size() - window->size();
+  if (frame.isEmpty()) {
+    frame = QSize(0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+  }
+  return screen->availableGeometry().size() - frame;
+}
+
+void KeepOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (!screen || !window->isVisible()) {
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  if (!available.contains(frame)) {
+    // move() places the frame's corner.
+    window->move(std::clamp(frame.left(), available.left(),
+                            std::max(available.left(), available.right() + 1 - frame.width())),
+                 std::clamp(frame.top(), available.top(),
+                            std::max(available.top(), available.bottom() + 1 - frame.height())));
+  }
 }
 
 }  // namespace vantelo

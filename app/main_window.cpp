@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -46,8 +48,11 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& caption, int l
   return Place(new QLabel(caption, parent), name, left, top, width, height);
 }
 
-// The window's size as designed; it may grow but not shrink below it.
+// The window's size as designed; it may grow but not shrink below it, unless
+// the screen is smaller.
 constexpr QSize kDefaultSize(792, 573);
+// The smallest window on a small screen: the column and some of the book.
+constexpr QSize kSmallestSize(360, 240);
 // The book box's width at the default size; the right-hand column begins after it.
 constexpr int kBookWidth = 687;
 
@@ -106,6 +111,7 @@ FormRWindow::FormRWindow() {
   resize(kDefaultSize);
   setFont(SmallFont());
   CreateControls();
+  FitToScreen();
 
   text2_ = std::make_unique<PlainTextBox>(Text2);
   text3_ = std::make_unique<LineEditBox>(Text3, &lastRead_);
@@ -150,6 +156,11 @@ FormRWindow::FormRWindow() {
         return Label6->text() + text5_->Text() + QLatin1Char('\n') + Label7->text() +
                text6_->Text() + QLatin1Char('\n');
       },
+      [](int example) {
+        const QString entry = example >= 0 ? FindExample(example).entry : QString();
+        return entry.isEmpty() ? QStringLiteral("Vantelo") : entry;
+      },
+      [this] { return static_cast<int>(form_->Model().ExampleNo); },
       [this](const std::function<void()>& action) { Run(action); });
   addActions(instruments_->Actions());
 
@@ -230,6 +241,13 @@ void FormRWindow::CreateControls() {
       columnPlaces_.emplace_back(w, w->geometry());
     }
   }
+  columnScroll_ = new QScrollBar(Qt::Vertical, this);
+  columnScroll_->setObjectName(QStringLiteral("ColumnScroll"));
+  columnScroll_->setSingleStep(20);
+  columnScroll_->hide();
+  connect(columnScroll_, &QScrollBar::valueChanged, this, [this] { PlaceForSize(); });
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { ShowInColumn(now); });
   PlaceForSize();
 
   Timer2 = new QTimer(this);
@@ -317,7 +335,11 @@ void FormRWindow::SetPace(Pace pace) {
 }
 
 void FormRWindow::PlaceForSize() {
-  const int shift = width() - kDefaultSize.width();
+  const int hidden = kDefaultSize.height() - height();
+  const bool scrolls = hidden > 0;
+  const int bar = columnScroll_->sizeHint().width();
+  // The bar stands right of the column, which moves left by its width.
+  const int shift = width() - kDefaultSize.width() - (scrolls ? bar : 0);
   const QRect bookArea(0, 0, kBookWidth + shift, height());
   if (bookView_) {
     bookView_->SetGeometry(bookArea);
@@ -325,8 +347,47 @@ void FormRWindow::PlaceForSize() {
     RichTextBox1->setGeometry(bookArea);
   }
   column_->setGeometry(kBookWidth + shift, 0, width() - kBookWidth - shift, height());
+  {
+    const QSignalBlocker quiet(columnScroll_);
+    columnScroll_->setRange(0, std::max(0, hidden));
+    columnScroll_->setPageStep(height());
+  }
+  columnScroll_->setGeometry(width() - bar, 0, bar, height());
+  columnScroll_->setVisible(scrolls);
+  const int offset = scrolls ? columnScroll_->value() : 0;
   for (const auto& [control, place] : columnPlaces_) {
-    control->setGeometry(place.translated(shift, 0));
+    control->setGeometry(place.translated(shift, -offset));
+  }
+}
+
+void FormRWindow::FitToScreen() {
+  const QSize room = ScreenRoom(this);
+  if (room.width() >= kDefaultSize.width() && room.height() >= kDefaultSize.height()) {
+    setMinimumSize(kDefaultSize);
+    return;
+  }
+  setMinimumSize(kSmallestSize.boundedTo(room));
+  resize(kDefaultSize.boundedTo(room));
+  KeepOnScreen(this);
+}
+
+void FormRWindow::ShowInColumn(QWidget* focused) {
+  while (focused && focused->parentWidget() != this) {
+    focused = focused->parentWidget();
+  }
+  if (!focused || !columnScroll_->isVisible()) {
+    return;
+  }
+  for (const auto& [control, place] : columnPlaces_) {
+    if (control == focused) {
+      const int top = place.top(), bottom = place.bottom() + 1;
+      if (top < columnScroll_->value()) {
+        columnScroll_->setValue(top);
+      } else if (bottom > columnScroll_->value() + height()) {
+        columnScroll_->setValue(bottom - height());
+      }
+      return;
+    }
   }
 }
 
@@ -486,6 +547,27 @@ void FormRWindow::Image1_Click() {
 void FormRWindow::resizeEvent(QResizeEvent* event) {
   PlaceForSize();
   QWidget::resizeEvent(event);
+}
+
+void FormRWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!screenWatched_ && windowHandle()) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitToScreen(); });
+  }
+  // The window system's frame is known once the window is shown.
+  QTimer::singleShot(0, this, [this] { FitToScreen(); });
+}
+
+void FormRWindow::wheelEvent(QWheelEvent* event) {
+  // The wheel over the column's captions, buttons and boxes scrolls it.
+  if (columnScroll_->isVisible() && event->position().x() >= column_->x()) {
+    columnScroll_->setValue(columnScroll_->value() -
+                            event->angleDelta().y() * columnScroll_->singleStep() / 40);
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
 }
 
 void FormRWindow::closeEvent(QCloseEvent* event) {

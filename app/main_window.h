@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTimer>
@@ -94,6 +95,8 @@ class FormRWindow : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -102,9 +105,15 @@ class FormRWindow : public QWidget {
   void CreatePaceActions();
   void Connect();
   // The right-hand column keeps to the right edge; the book takes the room
-  // that a larger window gives. The drawing surfaces stay where the examples
-  // put them.
+  // that a larger window gives. A window lower than the column scrolls the
+  // column. The drawing surfaces stay where the examples put them.
   void PlaceForSize();
+  // On a screen smaller than the window's default size, the window takes
+  // the screen's size and may shrink further; elsewhere it keeps at least
+  // the default size.
+  void FitToScreen();
+  // The column scrolls to show the control that got the focus.
+  void ShowInColumn(QWidget* focused);
   // The drawing surfaces' context menu.
   void ShowSurfaceMenu(PictureBox* picture, const QPoint& position);
   void SetPace(Pace pace);
@@ -130,6 +139,9 @@ class FormRWindow : public QWidget {
   int rowBeforePress_ = -1;
   // The opaque background of the right-hand column, above the surfaces.
   QWidget* column_ = nullptr;
+  // Scrolls the column where the window is too low for it.
+  QScrollBar* columnScroll_ = nullptr;
+  bool screenWatched_ = false;
   // The controls of the right-hand column at the window's default size.
   std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
   std::map<Pace, QAction*> paceActions_;

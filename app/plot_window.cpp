@@ -1,5 +1,7 @@
 #include "app/plot_window.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,40 +14,54 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/look.h"
+#include "instruments/plot_axis.h"
+#include "platform/number_text.h"
+
 namespace vantelo {
 namespace {
-
-// Round steps for about six grid lines: 1, 2 or 5 times a power of ten.
-double TickStep(double span) {
-  const double raw = span / 6;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) {
-      return m * power;
-    }
-  }
-  return 10 * power;
-}
 
 QString Title(const Column& c) {
   return c.unit.isEmpty() ? c.name : c.name + QStringLiteral(", ") + c.unit;
 }
 
 QString Short(double v) {
-  return std::isnan(v) ? QStringLiteral("—") : QString::number(v, 'g', 6);
+  return std::isnan(v) ? QStringLiteral("—") : NumToText(v, 6);
 }
 
 }  // namespace
+
+namespace {
 
 QString& LastFolder() {
   static QString folder;
   return folder;
 }
 
+}  // namespace
+
+QString SuggestedPath(QStandardPaths::StandardLocation first, const QString& name,
+                      const QString& suffix) {
+  QString folder = LastFolder();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(first);
+  }
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QDir::homePath();
+  }
+  // No colons: the name is valid on every file system the user may save to.
+  const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+  return QDir(folder).filePath(name + QLatin1Char(' ') + time + QLatin1Char('.') + suffix);
+}
+
+void RememberFolder(const QString& path) {
+  LastFolder() = QFileInfo(path).absolutePath();
+}
+
 PlotView::PlotView(const RunHistory& history, QWidget* parent)
     : QWidget(parent), history_(history) {
   setMouseTracking(true);
-  setMinimumSize(420, 320);
+  setMinimumSize(240, 160);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
 }
@@ -114,22 +130,21 @@ void PlotView::Render(QPainter& p, const QSize& size) const {
   auto px = [&](double x) { return f.left() + (x - view_.left()) / view_.width() * f.width(); };
   auto py = [&](double y) { return f.bottom() - (y - view_.top()) / view_.height() * f.height(); };
 
-  const double xStep = TickStep(view_.width());
-  for (double x = std::ceil(view_.left() / xStep) * xStep; x <= view_.right(); x += xStep) {
+  for (const AxisTick& tick : AxisTicks(view_.left(), view_.right())) {
+    const double x = px(tick.value);
     p.setPen(QColor(225, 225, 225));
-    p.drawLine(QPointF(px(x), f.top()), QPointF(px(x), f.bottom()));
+    p.drawLine(QPointF(x, f.top()), QPointF(x, f.bottom()));
     p.setPen(Qt::black);
-    const QString label = QString::number(std::fabs(x) < xStep * 1e-9 ? 0.0 : x, 'g', 6);
-    p.drawText(QPointF(px(x) - fm.horizontalAdvance(label) / 2.0, f.bottom() + fm.height()), label);
+    p.drawText(QPointF(x - fm.horizontalAdvance(tick.label) / 2.0, f.bottom() + fm.height()),
+               tick.label);
   }
-  const double yStep = TickStep(view_.height());
-  for (double y = std::ceil(view_.top() / yStep) * yStep; y <= view_.bottom(); y += yStep) {
+  for (const AxisTick& tick : AxisTicks(view_.top(), view_.bottom())) {
+    const double y = py(tick.value);
     p.setPen(QColor(225, 225, 225));
-    p.drawLine(QPointF(f.left(), py(y)), QPointF(f.right(), py(y)));
+    p.drawLine(QPointF(f.left(), y), QPointF(f.right(), y));
     p.setPen(Qt::black);
-    const QString label = QString::number(std::fabs(y) < yStep * 1e-9 ? 0.0 : y, 'g', 6);
-    p.drawText(QPointF(f.left() - fm.horizontalAdvance(label) - 4, py(y) + fm.ascent() / 2.0),
-               label);
+    p.drawText(QPointF(f.left() - fm.horizontalAdvance(tick.label) - 4, y + fm.ascent() / 2.0),
+               tick.label);
   }
   p.setPen(Qt::black);
   p.drawRect(f);
@@ -213,9 +228,18 @@ void PlotView::paintEvent(QPaintEvent*) {
 void PlotView::wheelEvent(QWheelEvent* event) {
   const double factor = std::pow(0.85, event->angleDelta().y() / 120.0);
   const QPointF at = ToData(event->position());
-  view_ =
-      QRectF(at.x() - (at.x() - view_.left()) * factor, at.y() - (at.y() - view_.top()) * factor,
-             view_.width() * factor, view_.height() * factor);
+  ZoomTo(QRectF(at.x() - (at.x() - view_.left()) * factor, at.y() - (at.y() - view_.top()) * factor,
+                view_.width() * factor, view_.height() * factor));
+}
+
+void PlotView::ZoomTo(const QRectF& view) {
+  // No deeper than the numbers can be told apart.
+  const QPointF centre = view.center();
+  if (view.width() < MinimumSpan(centre.x()) || view.height() < MinimumSpan(centre.y()) ||
+      !std::isfinite(view.width()) || !std::isfinite(view.height())) {
+    return;
+  }
+  view_ = view;
   zoomed_ = true;
   update();
 }
@@ -240,8 +264,7 @@ void PlotView::mouseReleaseEvent(QMouseEvent* event) {
   // A click is not a rectangle.
   if (pixels.width() > 4 && pixels.height() > 4) {
     const QPointF a = ToData(pixels.bottomLeft()), b = ToData(pixels.topRight());
-    view_ = QRectF(a, b).normalized();
-    zoomed_ = true;
+    ZoomTo(QRectF(a, b).normalized());
   }
   update();
 }
@@ -255,8 +278,8 @@ void PlotView::leaveEvent(QEvent*) {
   update();
 }
 
-PlotWindow::PlotWindow(const RunHistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history) {
+PlotWindow::PlotWindow(const RunHistory& history, std::function<QString(int)> name, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), name_(std::move(name)) {
   setWindowTitle(QStringLiteral("График"));
   xBox_ = new QComboBox(this);
   yBox_ = new QComboBox(this);
@@ -279,7 +302,7 @@ PlotWindow::PlotWindow(const RunHistory& history, QWidget* parent)
   layout->addLayout(choice);
   layout->addWidget(view_, 1);
   layout->addLayout(bottom);
-  resize(640, 520);
+  resize(QSize(640, 520).boundedTo(ScreenRoom(this)));
 
   auto chosen = [this] { view_->SetColumns(xBox_->currentIndex(), yBox_->currentIndex()); };
   connect(xBox_, &QComboBox::currentIndexChanged, this, chosen);
@@ -340,12 +363,15 @@ void PlotWindow::Update() {
 void PlotWindow::Export(bool svg) {
   const QString filter =
       svg ? QStringLiteral("Рисунок SVG (*.svg)") : QStringLiteral("Рисунок PNG (*.png)");
+  const QString suggested = SuggestedPath(QStandardPaths::PicturesLocation,
+                                          name_(history_.Example()) + QStringLiteral(" график"),
+                                          svg ? QStringLiteral("svg") : QStringLiteral("png"));
   const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"), LastFolder(), filter);
+      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"), suggested, filter);
   if (path.isEmpty()) {
     return;
   }
-  LastFolder() = QFileInfo(path).absolutePath();
+  RememberFolder(path);
   bool ok = false;
   if (svg) {
     QSvgGenerator generator;

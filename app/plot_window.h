@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -45,6 +46,8 @@ class PlotView : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The user's zoom, where the numbers still tell the grid lines apart.
+  void ZoomTo(const QRectF& view);
   QRectF Frame(const QSize& size) const;
   QRectF DataBounds() const;
   QPointF ToData(const QPointF& pixel) const;
@@ -59,7 +62,9 @@ class PlotView : public QWidget {
 
 class PlotWindow : public QWidget {
  public:
-  explicit PlotWindow(const RunHistory& history, QWidget* parent = nullptr);
+  // `name` gives the name of an example by its number, for the files saved.
+  PlotWindow(const RunHistory& history, std::function<QString(int)> name,
+             QWidget* parent = nullptr);
 
   // A new run: its columns may differ; the choice is kept where it can be.
   void RunStarted();
@@ -73,6 +78,7 @@ class PlotWindow : public QWidget {
   void Export(bool svg);
 
   const RunHistory& history_;
+  std::function<QString(int)> name_;
   QComboBox* xBox_;
   QComboBox* yBox_;
   PlotView* view_;
@@ -81,8 +87,12 @@ class PlotWindow : public QWidget {
   long shownRows_ = -1;
 };
 
-// The folder a file dialog of the instruments opens in: the last one used
-// in this session.
-QString& LastFolder();
+// What a save dialog of the instruments proposes: a file named after `name`
+// (the example) and the time, in the folder used last in this session; at
+// first in the user's own folder of the kind (`Pictures`, `Documents`).
+QString SuggestedPath(QStandardPaths::StandardLocation first, const QString& name,
+                      const QString& suffix);
+// Remembers the folder of a file the user saved to.
+void RememberFolder(const QString& path);
 
 }  // namespace vantelo

@@ -14,6 +14,7 @@ RunHistory::RunHistory(long keptRows) : keptLimit_(keptRows) {}
 
 bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
   columns_ = std::make_unique<RunColumns>(start);
+  example_ = start.ExampleNo;
   text5_ = text5;
   text6_ = text6;
   rows_ = 0;

@@ -27,6 +27,8 @@ class RunHistory {
   // made; the run is then kept for the plot only, and `Error` says why.
   bool Begin(const Dadeza& start, const QString& text5, const QString& text6);
   bool Active() const { return columns_ != nullptr; }
+  // The number of the example the run is of.
+  int Example() const { return example_; }
   const RunColumns& Columns() const { return *columns_; }
 
   // After a step: its row, with the readouts as RunColumns::Read takes them.
@@ -46,6 +48,7 @@ class RunHistory {
 
  private:
   long keptLimit_;
+  int example_ = -1;
   std::unique_ptr<RunColumns> columns_;
   std::unique_ptr<QTemporaryFile> file_;
   long rows_ = 0;

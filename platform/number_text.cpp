@@ -1,6 +1,7 @@
 #include "platform/number_text.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,14 +10,14 @@
 
 namespace vantelo {
 
-QString NumToText(double value) {
+QString NumToText(double value, int digits) {
   if (value == 0.0) {
     return QStringLiteral("0");
   }
-  // %G with 15 digits gives the shortest general form and switches to the
-  // exponent below 1E-04 and from 1E+15 on; it never leaves trailing zeros.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  // %G gives the shortest general form and switches to the exponent below
+  // 1E-04 and from 1E+digits on; it never leaves trailing zeros.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.*G", std::clamp(digits, 1, 17), value);
   QString text = QString::fromLatin1(buffer);
   const QLocale locale;
   text.replace(QLatin1Char('.'), locale.decimalPoint());
@@ -31,7 +32,15 @@ double TextToDouble(const QString& text) {
   QLocale locale;
   locale.setNumberOptions(QLocale::RejectGroupSeparator);
   bool ok = false;
-  const double value = locale.toDouble(text.trimmed(), &ok);
+  double value = locale.toDouble(text.trimmed(), &ok);
+  // Where the locale writes a comma, a point is still what most keyboards'
+  // number pads type and what every book prints; digits are never grouped
+  // here, so a point can mean nothing else.
+  if (!ok && locale.decimalPoint() != QStringLiteral(".")) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    value = c.toDouble(text.trimmed(), &ok);
+  }
   if (!ok || !std::isfinite(value)) {
     throw TypeMismatch(text.toStdString());
   }

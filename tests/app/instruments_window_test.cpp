@@ -6,11 +6,16 @@
 
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "app/main_window.h"
 
@@ -55,6 +60,25 @@ TEST(Instruments, PictureMenuAndShortcuts) {
   for (QAction* action : window.Instruments().Actions()) {
     EXPECT_TRUE(window.actions().contains(action)) << action->text().toStdString();
   }
+}
+
+// A save dialog proposes the user's own folder, then the one saved to last,
+// and a name made of the example and the time.
+TEST(Instruments, SaveDialogsProposeAFolderAndAName) {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QFileInfo first(
+      SuggestedPath(QStandardPaths::PicturesLocation, QStringLiteral("3-Снаряд"), "png"));
+  EXPECT_EQ(first.absolutePath(), QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^3-Снаряд \\d{4}-\\d\\d-\\d\\d "
+                                                "\\d\\d-\\d\\d-\\d\\d\\.png$"))
+                  .match(first.fileName())
+                  .hasMatch())
+      << first.fileName().toStdString();
+
+  QTemporaryDir chosen;
+  RememberFolder(chosen.filePath(QStringLiteral("run.csv")));
+  EXPECT_EQ(QFileInfo(SuggestedPath(QStandardPaths::DocumentsLocation, "2-Марс", "csv")).path(),
+            chosen.path());
 }
 
 TEST(Instruments, ReadoutsReachTheBoxesAndTheClipboard) {

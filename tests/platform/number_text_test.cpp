@@ -49,10 +49,15 @@ TEST_P(NumText, ParsesTheLocalesNumbersAndRejectsTheRest) {
   for (const char* bad : {"", "  ", "abc", "1e400", "nan", "inf", "-inf", "1 000", "12abc"}) {
     EXPECT_THROW(TextToDouble(QString::fromLatin1(bad)), TypeMismatch) << bad;
   }
-  // The other locale's decimal separator is not a number here.
-  const QString foreign = QLocale().decimalPoint() == QStringLiteral(".") ? QStringLiteral("0,1")
-                                                                          : QStringLiteral("0.1");
-  EXPECT_THROW(TextToDouble(foreign), TypeMismatch);
+  // A point is a decimal mark everywhere; a comma only where the locale has it.
+  EXPECT_DOUBLE_EQ(TextToDouble(QStringLiteral("45.5")), 45.5);
+  EXPECT_DOUBLE_EQ(TextToDouble(QStringLiteral("-1.5E-3")), -0.0015);
+  if (QLocale().decimalPoint() == QStringLiteral(".")) {
+    EXPECT_THROW(TextToDouble(QStringLiteral("0,1")), TypeMismatch);
+  }
+  for (const char* bad : {"1.5,5", "1,5.5", "1.000.000", "."}) {
+    EXPECT_THROW(TextToDouble(QString::fromLatin1(bad)), TypeMismatch) << bad;
+  }
 }
 
 TEST_P(NumText, LongConversionRoundsHalfToEven) {

@@ -161,7 +161,7 @@ TEST_F(AnalogTest, BadVariantLeavesTheStartHalfDone) {
   for (int step = 0; step < 50; ++step) {
     form.Timer2_Timer();
   }
-  for (const char* bad : {"abc", "", "3000000000", "1.5"}) {
+  for (const char* bad : {"abc", "", "3000000000", "1.5.1"}) {
     for (const bool running : {true, false}) {
       c.Timer2.SetEnabled(running);
       c.Messages.Forget();

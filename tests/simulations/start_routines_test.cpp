@@ -106,7 +106,7 @@ TEST_F(StartRoutines, BadInputIsReportedOnceAndStartsNothing) {
       {1, &c.Text4, &Dadeza::KF}, {3, &c.Text4, &Dadeza::ALF}, {7, &c.Text4, &Dadeza::C},
       {8, &c.Text5, &Dadeza::J3}, {8, &c.Text6, &Dadeza::F0},  {8, &c.Text4, &Dadeza::MOMC},
   };
-  const char* bad[] = {"", "abc", "1e400", "nan", "inf", "0.5"};
+  const char* bad[] = {"", "abc", "1e400", "nan", "inf", "0,5.5"};
   for (const Box& b : boxes) {
     for (bool running : {false, true}) {
       for (const char* text : bad) {

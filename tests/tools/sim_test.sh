@@ -53,10 +53,15 @@ numbers_whatever_the_locale)
   [ "$(value Text5 "$work/out")" = 0,45 ] || fail "Text5=$(value Text5 "$work/out")"
   ;;
 bad_input_message)
-  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$sim" 3 --set Text4=0.5 >"$work/out" || fail "exit $?"
+  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$sim" 3 --set Text4=0.5.5 >"$work/out" || fail "exit $?"
   [ "$(value ticks "$work/out")" = 0 ] || fail "it ran"
   [ "$(grep -c '^message: ' "$work/out")" = 1 ] || fail "not one message"
   grep -qx 'message: Dadeza | Введите правильно данные' "$work/out" || fail "$(cat "$work/out")"
+  # A point is taken for the locale's comma.
+  LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$sim" 3 --set Text4=45.5 --ticks 1 --print ALF \
+    >"$work/out" || fail "exit $?"
+  ! grep -q '^message: ' "$work/out" || fail "$(cat "$work/out")"
+  within "$(value ALF "$work/out")" 0.7941248097 0.7941248098 || fail "$(cat "$work/out")"
   ;;
 escapes_keep_values_on_one_line)
   "$sim" 5 --ticks 0 --print Text2,Text3 >"$work/out" || fail "exit $?"

@@ -1,0 +1,49 @@
+#include "instruments/plot_axis.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "platform/number_text.h"
+
+namespace vantelo {
+namespace {
+
+double TickStep(double span) {
+  const double raw = span / 6;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 5.0}) {
+    if (m * power >= raw) {
+      return m * power;
+    }
+  }
+  return 10 * power;
+}
+
+}  // namespace
+
+std::vector<AxisTick> AxisTicks(double low, double high) {
+  std::vector<AxisTick> ticks;
+  if (!(low < high) || !std::isfinite(high - low)) {
+    return ticks;
+  }
+  const double step = TickStep(high - low);
+  // As many significant digits as the largest label has above the step's
+  // own last digit: every label then differs from its neighbours.
+  const double largest = std::max(std::fabs(low), std::fabs(high));
+  const int digits =
+      static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1;
+  const auto first = static_cast<long long>(std::ceil(low / step));
+  const auto last = static_cast<long long>(std::floor(high / step));
+  for (long long k = first; k <= last; ++k) {
+    const double value = static_cast<double>(k) * step;
+    ticks.push_back({value, NumToText(k == 0 ? 0.0 : value, std::clamp(digits, 1, 15))});
+  }
+  return ticks;
+}
+
+double MinimumSpan(double centre) {
+  return std::max(std::fabs(centre) * 1e-10, DBL_MIN * 1e10);
+}
+
+}  // namespace vantelo
