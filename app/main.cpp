@@ -2,11 +2,13 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include "app/main_window.h"
+#include "platform/qt_messages.h"
+#include "platform/ui_language.h"
 
 int main(int argc, char* argv[]) {
+  vantelo::QuietQtMessages();
   QApplication app(argc, argv);
   // Boxes without a title of their own show it.
   QApplication::setApplicationName(QStringLiteral("Vantelo"));
@@ -14,14 +16,9 @@ int main(int argc, char* argv[]) {
   // desktop then shows for it.
   QGuiApplication::setDesktopFileName(QStringLiteral(VANTELO_APP_ID));
   QLocale::setDefault(QLocale::system());
-
-  // Qt's own texts (the OK button) in the user's language, from Qt's
-  // translations when they are installed.
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  // The desktop's language where there is a translation for it, else Russian;
+  // Qt's own texts (the OK button) too.
+  vantelo::InstallTranslations(app);
 
   QCommandLineParser options;
   options.setApplicationDescription(

@@ -17,6 +17,7 @@
 #include <new>
 
 #include "app/look.h"
+#include "book/legible_text.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
 #include "surface/small_font.h"
@@ -127,6 +128,9 @@ FormRWindow::FormRWindow() {
       *text2_, *text3_, *text4_, *text5_, *text6_, *label4_, *list1_, *slider1_, *timer2_,
       Picture1->surface(), Picture2->surface(), Picture3->surface(), *messages_, sleeper_});
   form_ = std::make_unique<FormR>(*controls_);
+  narrator_ = std::make_unique<Narrator>(this, *form_,
+                                         std::array<PictureBox*, 3>{Picture1, Picture2, Picture3},
+                                         [this] { return ExampleSurface(); });
   navigation_ =
       new BookNavigation(this, RichTextBox1, List1, Text2, {Picture1, Picture2, Picture3}, *form_,
                          *messages_, [this](const std::function<void()>& h) { Run(h); });
@@ -134,6 +138,7 @@ FormRWindow::FormRWindow() {
     RaiseExampleSurface();
     if (started) {
       StartHistory();
+      narrator_->Started();
     }
   };
   bookView_ = new BookView(this, RichTextBox1, *navigation_, *messages_);
@@ -300,6 +305,14 @@ void FormRWindow::CreatePaceActions() {
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
+  highContrast_ = new QAction(tr("Контрастные цвета рисунка"), this);
+  highContrast_->setCheckable(true);
+  connect(highContrast_, &QAction::toggled, this, [this](bool on) {
+    for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
+      picture->surface().SetHighContrast(on);
+    }
+  });
+
   for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this,
@@ -318,6 +331,8 @@ void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
   menu.addSeparator();
   menu.addAction(faster_);
   menu.addAction(slower_);
+  menu.addSeparator();
+  menu.addAction(highContrast_);
   menu.exec(picture->mapToGlobal(position));
 }
 
@@ -401,16 +416,25 @@ void FormRWindow::Connect() {
   connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { Command1_Click(); }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Run([this] { Command2_Click(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { Run([this] { Command3_Click(); }); });
-  connect(Command4, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command4_Click(); }); });
-  connect(Command5, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command5_Click(); }); });
-  connect(Command6, &QPushButton::clicked, this,
-          [this] { Run([this] { form_->Command6_Click(); }); });
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    const bool wasRunning = timer2_->Enabled();
+    Run([this] { form_->Command4_Click(); });
+    narrator_->Stopped(wasRunning);
+  });
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    Run([this] { form_->Command5_Click(); });
+    narrator_->Closed();
+  });
+  connect(Command6, &QPushButton::clicked, this, [this] {
+    Run([this] { form_->Command6_Click(); });
+    narrator_->Continued();
+  });
   connect(Command7, &QPushButton::clicked, this, [this] {
-    Run([this] {
+    const bool wasRunning = timer2_->Enabled();
+    const int messages = messages_->Shown();
+    Run([this, wasRunning, messages] {
       form_->Command7_Click();
-      RecordStep();
+      AfterStep(wasRunning, messages);
     });
   });
   connect(Command8, &QPushButton::clicked, this, [this] { Run([this] { Command8_Click(); }); });
@@ -419,20 +443,32 @@ void FormRWindow::Connect() {
   connect(List1, &QListWidget::currentRowChanged, this, [this] {
     Run([this] { form_->List1_Click(); });
     RaiseExampleSurface();
+    narrator_->Selected(List1->currentItem() ? List1->currentItem()->text() : QString());
+  });
+  // A screen reader selects an entry through the list's selection, which
+  // leaves the current entry where it was: the selection makes it current,
+  // as the arrow keys would.
+  connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (selected.size() == 1 && List1->row(selected.front()) != List1->currentRow()) {
+      List1->setCurrentRow(List1->row(selected.front()));
+    }
   });
   connect(List1, &QListWidget::itemClicked, this, [this] {
     if (List1->currentRow() == rowBeforePress_) {
       Run([this] { form_->List1_Click(); });
       RaiseExampleSurface();
+      narrator_->Selected(List1->currentItem()->text());
     }
   });
   connect(Slider1, &QSlider::valueChanged, this,
           [this] { Run([this] { form_->Slider1_Change(); }); });
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (busy_ == 0) {
-      Run([this] {
+      const int messages = messages_->Shown();
+      Run([this, messages] {
         form_->Timer2_Timer();
-        RecordStep();
+        AfterStep(true, messages);
       });
     }
   });
@@ -448,6 +484,12 @@ void FormRWindow::StartHistory() {
 
 void FormRWindow::RecordStep() {
   history_.Record(form_->Model(), text5_->Number().value_or(NAN), text6_->Number().value_or(NAN));
+}
+
+void FormRWindow::AfterStep(bool wasRunning, int messagesBefore) {
+  RecordStep();
+  // A step that failed has stopped the run with a message of its own.
+  narrator_->Stepped(wasRunning && messages_->Shown() == messagesBefore);
 }
 
 PictureBox* FormRWindow::ExampleSurface() const {
@@ -477,6 +519,7 @@ void FormRWindow::Command1_Click() {
   const int shown = messages_->Shown();
   LoadBook(book_, *messages_);
   ReadRtf(book_.BookText, *RichTextBox1->document());
+  KeepBookLegible();
   QGuiApplication::clipboard()->clear();
   // Without a message the book beside the viewer opened; else the box shows
   // again the book it showed.
@@ -528,6 +571,7 @@ void FormRWindow::Command3_Click() {
   // After the focus: the run's record reads the readouts, which is no
   // reading of the values the user typed.
   StartHistory();
+  narrator_->Started();
 }
 
 void FormRWindow::Command8_Click() {
@@ -591,6 +635,18 @@ void FormRWindow::closeEvent(QCloseEvent* event) {
     }
   }
   QWidget::closeEvent(event);
+}
+
+void FormRWindow::KeepBookLegible() {
+  const QColor page = RichTextBox1->palette().color(QPalette::Base);
+  KeepLegible(*RichTextBox1->document(), RGB(page.red(), page.green(), page.blue()));
+}
+
+void FormRWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange && RichTextBox1) {
+    KeepBookLegible();
+  }
+  QWidget::changeEvent(event);
 }
 
 bool FormRWindow::eventFilter(QObject* watched, QEvent* event) {

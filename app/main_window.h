@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "app/book_view.h"
 #include "app/description_window.h"
 #include "app/instrument_actions.h"
+#include "app/narration.h"
 #include "app/qt_controls.h"
 #include "app/settings.h"
 #include "book/book_loader.h"
@@ -38,6 +40,8 @@
 namespace vantelo {
 
 class FormRWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(FormRWindow)
+
  public:
   FormRWindow();
   ~FormRWindow() override;
@@ -59,6 +63,9 @@ class FormRWindow : public QWidget {
   void RestoreBook();
   // A book given on the command line, dropped, or chosen: see BookView::OpenFile.
   bool OpenBookFile(const QString& path);
+  Narrator& Narration() { return *narrator_; }
+  // The surfaces' colours at 3 : 1 or more against their background.
+  QAction* HighContrastAction() const { return highContrast_; }
   // Every handler of the window runs through here: whatever it throws is
   // shown in a message box and the program keeps running.
   void Run(const std::function<void()>& handler);
@@ -98,6 +105,7 @@ class FormRWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -117,6 +125,10 @@ class FormRWindow : public QWidget {
   // The drawing surfaces' context menu.
   void ShowSurfaceMenu(PictureBox* picture, const QPoint& position);
   void SetPace(Pace pace);
+  // The book's coloured text legible on the page the desktop's palette gives.
+  void KeepBookLegible();
+  // A step of the timer or of "сделать 1 шаг ", recorded and told.
+  void AfterStep(bool wasRunning, int messagesBefore);
   // The surface the selected example draws on comes in front of the other
   // two, so that an old picture never hides a running example.
   void RaiseExampleSurface();
@@ -147,6 +159,7 @@ class FormRWindow : public QWidget {
   std::map<Pace, QAction*> paceActions_;
   QAction* faster_ = nullptr;
   QAction* slower_ = nullptr;
+  QAction* highContrast_ = nullptr;
   LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;
@@ -167,6 +180,7 @@ class FormRWindow : public QWidget {
   ViewerState restored_;
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  std::unique_ptr<Narrator> narrator_;
 };
 
 }  // namespace vantelo

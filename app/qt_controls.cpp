@@ -1,6 +1,8 @@
 #include "app/qt_controls.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,7 +11,10 @@ namespace vantelo {
 
 LineEditBox::LineEditBox(QLineEdit* edit, LastRead* lastRead) : edit_(edit), lastRead_(lastRead) {
   frame_.setSingleShot(true);
-  frame_.setInterval(16);  // one frame at 60 Hz
+  // Four times a second: digits that change faster cannot be read (a
+  // meter's display changes two to five times a second), and a screen
+  // reader is told of each change.
+  frame_.setInterval(250);
   QObject::connect(&frame_, &QTimer::timeout, edit_, [this] { ShowNumber(); });
   QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
     number_.reset();
@@ -143,9 +148,39 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   surface_.SetDevicePixelRatio(devicePixelRatioF());
   surface_.onGeometry = [this] {
     setGeometry(surface_.Left(), surface_.Top(), surface_.Width(), surface_.Height());
+    // A collapsed surface (2 x 2) is no stop for the keyboard.
+    setFocusPolicy(surface_.Width() > 2 && surface_.Height() > 2 ? Qt::StrongFocus : Qt::NoFocus);
     update();
   };
   surface_.onGeometry();
+}
+
+bool PictureBox::event(QEvent* event) {
+  // The Menu key opens the menu in the picture's middle, not at its corner.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    emit customContextMenuRequested(rect().center());
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    emit customContextMenuRequested(rect().center());
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -154,6 +189,13 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   const qreal ratio = surface_.DevicePixelRatio();
   QPainter p(this);
   p.drawImage(area, surface_.Image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
+  // The keyboard's place: a frame in the highlight colour over the picture's
+  // edge, never into the picture itself.
+  if (hasFocus()) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
 }
 
 }  // namespace vantelo

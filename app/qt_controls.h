@@ -164,14 +164,20 @@ class ExampleList : public QListWidget {
 };
 
 // A picture box: a widget showing an ImageSurface, placed and sized by the
-// model through the surface.
+// model through the surface. Once an example gives it a size, the keyboard
+// reaches it, its frame shows when it has the focus, and the Menu key or
+// Shift+F10 asks for its menu as the right mouse button does.
 class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent);
   ImageSurface& surface() { return surface_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   ImageSurface surface_;

@@ -20,8 +20,9 @@ void ProjectileSweep(benchmark::State& state) {
   options.axes.push_back({QStringLiteral("Text4"), 5, 84.92, 0.08, 1000});
   options.jobs = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const SweepTable table = RunSweepTable(setup, options);
-    if (table.rows.size() != 1000) {
+    long rows = 0;
+    RunSweepTable(setup, options, [&rows](const QString&) { ++rows; });
+    if (rows != 1000) {
       state.SkipWithError("not 1000 runs");
     }
   }

@@ -7,11 +7,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   nettle-dev libtomlplusplus-dev libmuparser-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparserx-dev
   xvfb xauth x11-utils x11-apps fonts-dejavu-core
-  desktop-file-utils appstream man-db lintian
+  at-spi2-core python3 python3-pyatspi dbus-x11
+  desktop-file-utils appstream man-db lintian time
 )
 if [ "${1:-}" = --clang ]; then
   packages+=(clang libclang-rt-dev llvm)

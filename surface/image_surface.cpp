@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/contrast.h"
 #include "surface/small_font.h"
 
 namespace vantelo {
@@ -105,9 +106,54 @@ QImage ImageSurface::Blank(QSize size) const {
   return image;
 }
 
+QColor ImageSurface::Shown(Colour colour) const {
+  const QColor own = ToQColor(colour);
+  if (!highContrast_ || colour == EraseColour) {
+    return own;
+  }
+  const QColor shown = ToQColor(WithContrast(colour, EraseColour, kFigureContrast));
+  if (shown != own) {
+    changed_[own.rgb()] = shown.rgb();
+  }
+  return shown;
+}
+
+void ImageSurface::SetHighContrast(bool on) {
+  if (on == highContrast_) {
+    return;
+  }
+  EndPainting();
+  highContrast_ = on;
+  const QRgb background = ToQColor(EraseColour).rgb();
+  std::map<QRgb, QRgb> map;
+  if (on) {
+    changed_.clear();
+  } else {
+    for (const auto& [from, to] : changed_) {
+      map[to] = from;
+    }
+  }
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    for (int x = 0; x < image_.width(); ++x) {
+      const QRgb pixel = line[x];
+      if (pixel == background) {
+        continue;
+      }
+      if (on && !map.contains(pixel)) {
+        map[pixel] = Shown(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))).rgb();
+      }
+      if (const auto found = map.find(pixel); found != map.end()) {
+        line[x] = found->second;
+      }
+    }
+  }
+  Dirty(QRectF(QPointF(0, 0), QSizeF(size_)));
+}
+
 QPen ImageSurface::Pen(Colour colour) const {
   // One pixel of the surface wide, however many device pixels that is.
-  QPen pen(ToQColor(colour), std::max(1, qRound(ratio_)));
+  QPen pen(Shown(colour), std::max(1, qRound(ratio_)));
   pen.setCosmetic(true);
   return pen;
 }
@@ -225,7 +271,7 @@ void ImageSurface::Point(float x, float y, Colour colour) {
   if (px < 0 || py < 0 || px >= size_.width() || py >= size_.height()) {
     return;
   }
-  Painter().fillRect(QRectF(px, py, 1, 1), ToQColor(colour));
+  Painter().fillRect(QRectF(px, py, 1, 1), Shown(colour));
   Dirty(QRectF(px, py, 1, 1));
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/control_interfaces.h"
@@ -46,6 +47,13 @@ class ImageSurface : public Surface {
   qreal DevicePixelRatio() const { return ratio_; }
   void SetDevicePixelRatio(qreal ratio);
 
+  // High contrast: every colour drawn from now on stands out at least
+  // 3 : 1 from the background, and so does what the picture holds already;
+  // switched off, what was changed goes back to the example's own colours.
+  // Figures are still erased by the background colour, which never changes.
+  bool HighContrast() const { return highContrast_; }
+  void SetHighContrast(bool on);
+
   // Called with the area that changed (in surface pixels) and when the
   // position or size changed; a widget showing the surface repaints from them.
   std::function<void(const QRect&)> onDirty;
@@ -61,6 +69,8 @@ class ImageSurface : public Surface {
   // A blank picture of the given size at the current ratio.
   QImage Blank(QSize size) const;
   QPen Pen(Colour colour) const;
+  // The colour as this surface draws it.
+  QColor Shown(Colour colour) const;
 
   QSize size_{2, 2};
   qreal ratio_ = 1;
@@ -73,6 +83,9 @@ class ImageSurface : public Surface {
   double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 2, scaleHeight_ = 2;
   bool userScale_ = false;
   double currentX_ = 0, currentY_ = 0;
+  bool highContrast_ = false;
+  // The colours high contrast changed, and to what.
+  mutable std::map<QRgb, QRgb> changed_;
 };
 
 }  // namespace vantelo

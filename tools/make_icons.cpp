@@ -21,6 +21,7 @@
 #include <iterator>
 
 #include "app/look.h"
+#include "platform/qt_messages.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  vantelo::QuietQtMessages();
   QGuiApplication app(argc, argv);
   const QString name = QString::fromLocal8Bit(argv[1]);
   const QString root = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/hicolor/");

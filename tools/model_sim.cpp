@@ -279,6 +279,9 @@ int Sweep(const ModelDefinition& d, const ModelOptions& o, const QStringList& ax
     }
     sweep.axes.push_back(*axis);
   }
+  if (!SweepRuns(sweep.axes)) {
+    throw UsageError(SweepLimitError());
+  }
   // Values outside a parameter's range are refused before any run.
   for (const SweepAxis& axis : sweep.axes) {
     Model probe(d);
@@ -302,7 +305,8 @@ int Sweep(const ModelDefinition& d, const ModelOptions& o, const QStringList& ax
   OutputFile report{QStringLiteral("-")};
   report.Open();
   sweep.picture = png.has_value();
-  const SweepOutput result = RunSweep(
+  OutputFile& table = csv ? *csv : report;
+  const QByteArray picture = RunSweep(
       [&](const std::vector<double>& swept) {
         SweepRun run;
         auto model = Prepare(d, o);
@@ -325,10 +329,9 @@ int Sweep(const ModelDefinition& d, const ModelOptions& o, const QStringList& ax
         }
         return run;
       },
-      o.names, sweep);
-  (csv ? *csv : report).Write(result.csv);
+      o.names, sweep, [&](QByteArrayView line) { table.Write(line); });
   if (png) {
-    png->Write(result.png);
+    png->Write(picture);
   }
   bool written = true;
   for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {

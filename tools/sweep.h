@@ -50,16 +50,27 @@ struct SweepOptions {
   bool picture = false;  // whether to draw the results against the first axis
 };
 
-// The table's header line and the runs of the shard, in order, as CSV lines.
-// `progress` is called from the calling thread with the runs done so far.
+// The runs of a grid of axes, or nothing when there are more than the limit
+// that SweepLimitError states.
+std::optional<long> SweepRuns(const std::vector<SweepAxis>& axes);
+QString SweepLimitError();
+
+// The table's header line.
+QString SweepHeader(const QStringList& names, const SweepOptions& options);
+
+// Runs the shard: `row` gets each run's CSV line, in the sweep's order
+// whatever the threads, as soon as the runs before it are done; results wait
+// for that in a window of a few dozen runs per thread, so memory stays the
+// same for any grid. `row` and `progress` (the runs done so far) are called
+// from the calling thread.
 struct SweepTable {
   QString header;
-  QStringList rows;
   long first = 0;  // index of the shard's first run in the whole sweep
   long total = 0;  // runs in the whole sweep
   QImage picture;  // when asked for
 };
 SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
+                         const std::function<void(const QString& row)>& row,
                          const std::function<void(long done, long of)>& progress = {});
 
 // What one run of a sweep gives, for runs of other kinds than the examples
@@ -72,16 +83,15 @@ struct SweepRun {
 using SweepRunner = std::function<SweepRun(const std::vector<double>& swept)>;
 SweepTable RunSweepTable(const SweepRunner& run, const QStringList& names,
                          const SweepOptions& options,
+                         const std::function<void(const QString& row)>& row,
                          const std::function<void(long done, long of)>& progress = {});
 
-// The whole command's results, for the caller to write where it was asked:
-// the table as CSV (with the header only in the first shard) and, when asked
-// for, the picture as PNG. Progress goes to stderr when it is a terminal.
-struct SweepOutput {
-  QByteArray csv;
-  QByteArray png;
-};
-SweepOutput RunSweep(const SimSetup& setup, const SweepOptions& options);
-SweepOutput RunSweep(const SweepRunner& run, const QStringList& names, const SweepOptions& options);
+// The whole command: the table as CSV lines handed to `write` as they come
+// (with the header only in the first shard), and, when asked for, the
+// picture as PNG as the result. Progress goes to stderr when it is a terminal.
+QByteArray RunSweep(const SimSetup& setup, const SweepOptions& options,
+                    const std::function<void(QByteArrayView line)>& write);
+QByteArray RunSweep(const SweepRunner& run, const QStringList& names, const SweepOptions& options,
+                    const std::function<void(QByteArrayView line)>& write);
 
 }  // namespace vantelo

@@ -39,6 +39,7 @@
 #include "book/rtf_reader.h"
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
+#include "platform/qt_messages.h"
 #include "tools/output_file.h"
 #include "window_logic/example_link.h"
 
@@ -452,5 +453,6 @@ int Run(std::span<char*> argv) {
 }  // namespace vantelo
 
 int main(int argc, char** argv) {
+  vantelo::QuietQtMessages();
   return vantelo::Run(std::span<char*>(argv, static_cast<std::size_t>(argc)));
 }

@@ -15,6 +15,7 @@
 #include "headless/headless_run.h"
 #include "platform/csv.h"
 #include "platform/errors.h"
+#include "platform/qt_messages.h"
 #include "simulations/example.h"
 #include "surface/image_surface.h"
 #include "tools/model_sim.h"
@@ -181,6 +182,9 @@ Options Parse(const QStringList& args) {
   if (haveTicks && haveSteps) {
     throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
   }
+  if (!SweepRuns(o.sweep.axes)) {
+    throw UsageError(SweepLimitError());
+  }
   if (o.haveShard && o.sweep.axes.empty()) {
     throw UsageError(QStringLiteral("--shard делит только --sweep"));
   }
@@ -317,10 +321,10 @@ int Run(const Options& o, Outputs& outputs) {
 int Sweep(const Options& o, Outputs& outputs) {
   SweepOptions sweep = o.sweep;
   sweep.picture = outputs.png.has_value();
-  const SweepOutput result = RunSweep(o, sweep);
-  (outputs.csv ? *outputs.csv : outputs.report).Write(result.csv);
+  OutputFile& table = outputs.csv ? *outputs.csv : outputs.report;
+  const QByteArray png = RunSweep(o, sweep, [&](QByteArrayView line) { table.Write(line); });
   if (outputs.png) {
-    outputs.png->Write(result.png);
+    outputs.png->Write(png);
   }
   return outputs.Commit() ? 0 : 1;
 }
@@ -329,6 +333,7 @@ int Sweep(const Options& o, Outputs& outputs) {
 }  // namespace vantelo
 
 int main(int argc, char* argv[]) {
+  vantelo::QuietQtMessages();
   QStringList args;
   for (int i = 0; i < argc; ++i) {
     args << QString::fromLocal8Bit(argv[i]);

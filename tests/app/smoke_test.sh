@@ -5,7 +5,7 @@ program=$1
 shot=$2
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 # Settings of its own: the user's are neither read nor written.

@@ -54,6 +54,7 @@ share/vantelo/models/pendulum.toml
 share/vantelo/models/predator_prey.toml
 share/vantelo/models/projectile.toml
 share/vantelo/models/rlc.toml
+share/vantelo/translations/vantelo_en.qm
 LIST
 )
 actual=$(find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)

@@ -82,6 +82,16 @@ csv_and_png)
   [ "$last" = "5,$(value X2 "$work/out"),$(value X2 "$work/out"),2" ] || fail "row $last"
   [ "$(head -c 4 "$work/run.png" | tail -c 3)" = PNG ] || fail "no PNG"
   ;;
+quiet_stderr)
+  # Where XDG_RUNTIME_DIR is unset, as under cron, Qt would say so on stderr;
+  # the tool's stderr is its own, so a good run leaves it empty.
+  env -u XDG_RUNTIME_DIR "$sim" 2 --ticks 5 --print X2 --png "$work/run.png" >"$work/out" \
+    2>"$work/err" || fail "exit $?"
+  [ ! -s "$work/err" ] || fail "stderr: $(cat "$work/err")"
+  env -u XDG_RUNTIME_DIR "$sim" 3 --sweep Text4=10:20:10 --print Text6 --png "$work/sweep.png" \
+    >"$work/out" 2>"$work/err" || fail "sweep exit $?"
+  [ ! -s "$work/err" ] || fail "sweep stderr: $(cat "$work/err")"
+  ;;
 bad_arguments)
   while IFS= read -r args; do
     eval "set -- $args"

@@ -67,6 +67,32 @@ messages_and_picture)
   [ "$(sed -n 3p "$work/out" | cut -d, -f3)" = '' ] || fail "$(cat "$work/out")"
   [ "$(head -c 4 "$work/sweep.png" | tail -c 3)" = PNG ] || fail "no PNG"
   ;;
+flat_memory)
+  # Rows are written as their runs end, in the sweep's order for any number of
+  # threads: the peak memory of 100000 runs is that of 1000 (holding the rows
+  # would take some 20 MB more), and the tables of one and two threads match.
+  peak() { # the peak resident memory in KB of COMMAND...
+    /usr/bin/time -f %M -o "$work/peak" "$@" || fail "exit $? of $*"
+    cat "$work/peak"
+  }
+  small=$(peak "$sim" 3 --sweep Text4=0:999:1 --ticks 0 --jobs 2 --csv "$work/small.csv")
+  for jobs in 1 2; do
+    big=$(peak "$sim" 3 --sweep Text4=0:99999:1 --ticks 0 --jobs $jobs --csv "$work/big$jobs.csv")
+    [ "$big" -lt $((small + 8000)) ] || fail "jobs $jobs: peak $big KB against $small KB"
+  done
+  [ "$(wc -l <"$work/big1.csv")" = 100001 ] || fail "not 100000 rows"
+  cmp -s "$work/big1.csv" "$work/big2.csv" || fail "one and two threads differ"
+  ;;
+tiny_and_huge_ranges)
+  # Values that differ in their last bits only, or span the doubles: the
+  # picture is drawn, and soon.
+  for range in 1e17:1.00000000000000016e17:16 -1e308:1e308:1e308 0:1e-300:1e-301 \
+    -1.7e308:1.7e308:1.7e308; do
+    timeout 60 "$sim" 3 --sweep "Text4=$range" --print Text4 --png "$work/p.png" >"$work/out" ||
+      fail "$range: exit $?"
+    [ "$(head -c 4 "$work/p.png" | tail -c 3)" = PNG ] || fail "$range: no PNG"
+  done
+  ;;
 bad_arguments)
   while IFS= read -r args; do
     eval "set -- $args"
@@ -90,6 +116,7 @@ bad_arguments)
 3 --sweep Text4=1:5:1 --shard 1
 3 --shard 1/2
 3 --sweep Text4=1:5:1 --jobs 0
+3 --sweep Text4=1:100000:1 --sweep Text5=1:10000:1
 LIST
   ;;
 *)

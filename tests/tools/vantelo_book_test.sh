@@ -44,6 +44,12 @@ cmp -s sealed.txt stdout.txt || { echo "FAIL: the texts differ"; failures=$((fai
 grep -q "^Моделирование 42$" stdout.txt || { echo "FAIL: no Russian paragraph"; failures=$((failures + 1)); }
 expect 4 "text with a wrong password" "$tool" text book.oco --password wrong
 
+# Where XDG_RUNTIME_DIR is unset, as under cron, and with a picture that
+# cannot be read, Qt would say so on stderr; it stays the tool's own.
+printf '{\\rtf1 A{\\pict\\jpegblip 7b7d}B\\par}' >picture.rtf
+expect 0 "text without a runtime folder" env -u XDG_RUNTIME_DIR "$tool" text picture.rtf
+[ ! -s stderr.txt ] || { echo "FAIL: stderr: $(cat stderr.txt)"; failures=$((failures + 1)); }
+
 expect 4 "wrong password" "$tool" open book.oco x.rtf --password wrong
 grep -q "during CryptDecrypt!" stderr.txt || { echo "FAIL: no crypto report"; failures=$((failures + 1)); }
 expect 3 "missing input" "$tool" open missing.oco x.rtf

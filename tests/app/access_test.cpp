@@ -1,0 +1,179 @@
+// What the window offers beyond the eye: the announcements a screen reader
+// reads during a run, the pictures in high contrast, the surfaces reached by
+// the keyboard.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include "app/main_window.h"
+#include "platform/contrast.h"
+
+namespace vantelo {
+namespace {
+
+// Runs the test in the C locale, whose decimal point is ".".
+struct CLocale {
+  CLocale() { QLocale::setDefault(QLocale::c()); }
+  ~CLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST(Access, ValuesAreSpokenToFourDigits) {
+  const CLocale locale;
+  const struct {
+    double value;
+    const char* spoken;
+  } cases[] = {
+      {11.119999999999807, "11.12"},
+      {11.1999999999986, "11.2"},
+      {-100, "-100"},
+      {4087.07719483914, "4087"},
+      {0.5, "0.5"},
+      {-0.0, "0"},
+      {0.000012346, "1.235e-05"},
+      {206600000000, "2.066e+11"},
+      {2, "2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Spoken(c.value).toStdString(), c.spoken) << c.value;
+  }
+}
+
+// Zeno's race to its end by single steps: its start and its end are told
+// once each, a stop only when there was a run to stop, and a step that fails
+// is no end.
+TEST(Access, ARunIsAnnouncedFromStartToEnd) {
+  const CLocale locale;
+  FormRWindow window;
+  Announcer& voice = window.Narration().Voice();
+  window.List1->setCurrentRow(0);
+  EXPECT_EQ(window.Picture1->accessibleName(), QStringLiteral("Рисунок примера 0-Зенон"));
+  EXPECT_EQ(window.Picture2->accessibleName(), QStringLiteral("Рисунок примера"));
+  window.Command3->click();
+  EXPECT_EQ(voice.Last(), QStringLiteral("Пример запущен: 0-Зенон"));
+  window.Command7->click();
+  window.Command4->click();
+  EXPECT_EQ(voice.Last(), QStringLiteral("Пример остановлен: T = 0.01 с, L = -99.9 м"));
+  const int afterStop = voice.Count();
+  window.Command4->click();
+  EXPECT_EQ(voice.Count(), afterStop);
+  window.Command6->click();
+  EXPECT_EQ(voice.Last(), QStringLiteral("Пример продолжен"));
+  for (int i = 0; i < 2000 && window.Timer2->isActive(); ++i) {
+    window.Command7->click();
+  }
+  ASSERT_FALSE(window.Timer2->isActive());
+  EXPECT_EQ(voice.Last(), QStringLiteral("Пример закончен: T = 11.12 с, L = 11.2 м"));
+  EXPECT_EQ(voice.Count(), afterStop + 2);
+  EXPECT_TRUE(window.Picture1->accessibleDescription().startsWith(
+      QStringLiteral("Закончен. Ахиллес: x = 11.2 м, скорость 10 м/с")));
+
+  // A step that fails stops the run with its own message, no end.
+  Dadeza& m = window.Form().Model();
+  m.H = 0.01;
+  m.Y(3) = 2;
+  m.M2 = 0;
+  window.Command6->click();
+  const int beforeFault = voice.Count();
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      box->close();
+    }
+  });
+  window.Command7->click();
+  ASSERT_FALSE(window.Timer2->isActive());
+  EXPECT_EQ(voice.Count(), beforeFault);
+  EXPECT_EQ(voice.Last(), QStringLiteral("Пример продолжен"));
+}
+
+bool Blank(const QImage& image) {
+  const QRgb background = qRgb(RedOf(EraseColour), GreenOf(EraseColour), BlueOf(EraseColour));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != background) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+double LeastContrast(const QImage& image) {
+  double least = 21;
+  const QRgb background = qRgb(RedOf(EraseColour), GreenOf(EraseColour), BlueOf(EraseColour));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (p != background) {
+        least = std::min(least, ContrastRatio(RGB(qRed(p), qGreen(p), qBlue(p)), EraseColour));
+      }
+    }
+  }
+  return least;
+}
+
+// The example's colours, the faint ones among them, before and after high
+// contrast is switched on; erased as ever; and back as drawn when it is off.
+TEST(Access, HighContrastPicturesKeepEveryColourAtThreeToOne) {
+  const auto draw = [](ImageSurface& s, float shift) {
+    s.Line(-4, -4 + shift, 4, 3 + shift, Green);
+    s.Line(-5, 0 + shift, 5, 0 + shift, AxisGrey);
+    s.Circle(0, shift, 2, Red);
+    s.Point(1, 1 + shift, WaterBlue);
+  };
+  ImageSurface own;
+  own.SetSize(100, 80);
+  own.Scale(-5, 5, 5, -5);
+  draw(own, 0);
+  ASSERT_LT(LeastContrast(own.Image()), 1.7);
+
+  ImageSurface s;
+  s.SetSize(100, 80);
+  s.Scale(-5, 5, 5, -5);
+  draw(s, 0);
+  s.SetHighContrast(true);
+  EXPECT_GE(LeastContrast(s.Image()), kFigureContrast);
+  draw(s, 1);
+  EXPECT_GE(LeastContrast(s.Image()), kFigureContrast);
+  s.SetHighContrast(false);
+  EXPECT_EQ(s.Image(), [&] {
+    draw(own, 1);
+    return own.Image();
+  }());
+  s.SetHighContrast(true);
+  const auto erase = [](ImageSurface& surface, float shift) {
+    surface.Line(-4, -4 + shift, 4, 3 + shift, EraseColour);
+    surface.Line(-5, 0 + shift, 5, 0 + shift, EraseColour);
+    surface.Circle(0, shift, 2, EraseColour);
+    surface.Point(1, 1 + shift, EraseColour);
+  };
+  erase(s, 0);
+  erase(s, 1);
+  EXPECT_TRUE(Blank(s.Image()));
+}
+
+TEST(Access, ASurfaceTakesTheFocusOnceSizedAndOpensItsMenuFromTheKeyboard) {
+  FormRWindow window;
+  PictureBox* picture = window.Picture1;
+  EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+  window.List1->setCurrentRow(0);
+  EXPECT_EQ(picture->focusPolicy(), Qt::StrongFocus);
+  // The window's own menu would open a modal loop: the request is enough.
+  picture->disconnect(&window);
+  QSignalSpy requests(picture, &QWidget::customContextMenuRequested);
+  QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+  QApplication::sendEvent(picture, &shiftF10);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+  QApplication::sendEvent(picture, &menuKey);
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests.at(0).at(0).toPoint(), picture->rect().center());
+  EXPECT_EQ(requests.at(1).at(0).toPoint(), picture->rect().center());
+  EXPECT_TRUE(window.HighContrastAction()->isCheckable());
+  EXPECT_FALSE(window.HighContrastAction()->isChecked());
+}
+
+}  // namespace
+}  // namespace vantelo

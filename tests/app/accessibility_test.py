@@ -1,0 +1,157 @@
+"""The viewer as a screen reader sees it: named surfaces, a list that loads
+an example through its accessible selection, one announcement when a run
+ends, and readouts that do not flood the reader."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program = sys.argv[1]
+faults = []
+
+
+def check(condition, message):
+    if not condition:
+        faults.append(message)
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_application(name, process, timeout=60):
+    end = time.time() + timeout
+    while time.time() < end:
+        if process.poll() is not None:
+            return None
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            # The window is in the tree once it is shown.
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def start(environment):
+    env = dict(os.environ)
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"):
+        env.pop(variable, None)
+    env.update(environment)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    process = subprocess.Popen([program], env=env)
+    app = find_application("Vantelo", process)
+    if app is None:
+        process.kill()
+        sys.exit("FAIL: the viewer did not appear on the accessibility bus")
+    return process, app
+
+
+def by_role(app, role):
+    return [o for o in walk(app) if o.getRoleName() == role]
+
+
+def run_zeno(app):
+    """Selects Zeno through the list's accessible selection, starts it with
+    the button's action and listens until the run ends."""
+    events = []
+
+    def listen(event):
+        events.append((time.time(), event.type, event.source.getRoleName(),
+                       event.source.name, event.detail1))
+
+    # The names too: the client's cache of names follows them.
+    kinds = ("object:state-changed:showing", "object:text-changed",
+             "object:property-change:accessible-description",
+             "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(listen, *kinds)
+    listbox = by_role(app, "list")[0]
+    check(listbox.queryTable().addRowSelection(0), "the list refused the selection of entry 0")
+    began = []
+
+    def press_start():
+        pictures = [o for o in by_role(app, "image") if "0-Зенон" in o.name]
+        check(len(pictures) == 1, "after the selection not one picture is named after 0-Зенон")
+        button = [o for o in by_role(app, "push button") if o.name == "начать пример"]
+        check(button, "no button named начать пример")
+        if button:
+            began.append(time.time())
+            button[0].queryAction().doAction(0)
+        return False
+
+    def done():
+        ended = [e for e in events if e[2] == "notification" and e[4] == 1
+                 and e[1] == "object:state-changed:showing"
+                 and e[3].startswith("Пример закончен")]
+        if ended and time.time() - ended[0][0] > 1.5 or time.time() - began[0] > 90:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    GLib.timeout_add(500, press_start)
+    GLib.timeout_add(1000, lambda: bool(began) and done() or not began)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(listen, *kinds)
+    return events, began[0] if began else time.time()
+
+
+def main():
+    process, app = start({"LC_ALL": "C.UTF-8"})
+    try:
+        pictures = by_role(app, "image")
+        named = [p for p in pictures if p.name == "Рисунок примера"]
+        check(len(named) == 3, f"{len(named)} of the three surfaces are named pictures")
+
+        events, began = run_zeno(app)
+        spoken = [e for e in events if e[2] == "notification" and e[4] == 1
+                  and e[1] == "object:state-changed:showing"]
+        print("announcements:", [e[3] for e in spoken])
+        check([e[3] for e in spoken][:1] == ["Пример запущен: 0-Зенон"],
+              "the start was not announced first")
+        ended = [e[3] for e in spoken if e[3].startswith("Пример закончен")]
+        check(ended == ["Пример закончен: T = 11.12 с, L = 11.2 м"],
+              f"the end was announced {len(ended)} times: {ended}")
+
+        if ended:
+            end = [e[0] for e in spoken if e[3].startswith("Пример закончен")][0]
+            span = max(end - began, 1.0)
+            texts = [e for e in events if e[1].startswith("object:text-changed")
+                     and began <= e[0] <= end]
+            rate = len(texts) / span
+            print(f"readout text events: {len(texts)} in {span:.1f} s")
+            # Two boxes, each written at most four times a second, each
+            # change a deletion and an insertion.
+            check(rate <= 20, f"the readouts sent {rate:.0f} text events a second")
+            check(len(texts) > 0, "the readouts sent no text event at all during the run")
+            described = [e for e in events if e[1].endswith("accessible-description")
+                         and began <= e[0] <= end]
+            print(f"picture descriptions: {len(described)} in {span:.1f} s")
+            check(len(described) <= span + 3, "the picture's description changed more than "
+                  "once a second")
+            check(len(described) >= span / 2 - 1, "the picture's description did not follow "
+                  "the run")
+        zeno = [p for p in by_role(app, "image") if "0-Зенон" in p.name]
+        if zeno:
+            print("picture:", zeno[0].name, "|", zeno[0].description)
+            check("Ахиллес" in zeno[0].description and "T = 11.12 с" in zeno[0].description,
+                  "the picture's description does not tell the race's end")
+    finally:
+        process.kill()
+        process.wait()
+
+    if faults:
+        print("FAIL:\n  " + "\n  ".join(faults))
+        sys.exit(1)
+    print("OK")
+
+
+main()
