@@ -1,5 +1,7 @@
 #include "app/instrument_actions.h"
 
+#include "app/save_path.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>

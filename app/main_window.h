@@ -146,7 +146,8 @@ class FormRWindow : public QWidget {
   void Command8_Click();
   void Image1_Click();
 
-  // Raised while a modal box of the model is open: no example step runs then.
+  // Raised while a modal box of the model is open and while the book loads
+  // (the load's hourglass): no example step runs then.
   int busy_ = 0;
   int rowBeforePress_ = -1;
   // The opaque background of the right-hand column, above the surfaces.

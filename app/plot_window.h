@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -31,7 +30,8 @@ class PlotView : public QWidget {
   // unless the user has zoomed.
   void Refresh();
   void ShowAll();
-  // Draws the plot into `target` of size `size`, for the screen and for export.
+  // Draws the plot with `p` onto a picture of `size` pixels, for the screen
+  // and for export.
   void Render(QPainter& p, const QSize& size) const;
   // How long the last frame on screen took to draw, in milliseconds.
   qint64 LastFrameTime() const { return frameTime_; }
@@ -86,13 +86,5 @@ class PlotWindow : public QWidget {
   QTimer frame_;
   long shownRows_ = -1;
 };
-
-// What a save dialog of the instruments proposes: a file named after `name`
-// (the example) and the time, in the folder used last in this session; at
-// first in the user's own folder of the kind (`Pictures`, `Documents`).
-QString SuggestedPath(QStandardPaths::StandardLocation first, const QString& name,
-                      const QString& suffix);
-// Remembers the folder of a file the user saved to.
-void RememberFolder(const QString& path);
 
 }  // namespace vantelo

@@ -13,8 +13,8 @@ namespace vantelo {
 // moments MOM1..MOM4 from the named state (all zero when it sets none, which
 // is uniform motion); DY(11..20) are then forces over masses and moments
 // over moments of inertia.
-template <typename Forces>
-void EvaluateForces(Dadeza& m, Forces&& forces) {
+template <typename Record, typename Forces>
+void EvaluateForces(Record& m, Forces&& forces) {
   CopyStateToNamed(m);
   // Counted in a register; the shared counter ends as the loop would leave it.
   for (int i = 1; i <= 10; ++i) {

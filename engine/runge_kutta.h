@@ -15,17 +15,19 @@ namespace rk_detail {
 // The stages below are sums and products of finite values and constants: an
 // operation that overflows leaves an infinity or a NaN in the statement's
 // result, none can turn it finite again (no division by a result, no
-// arctangent). So one check of each stored result finds every fault that a
-// check after each operation would, and the numbers are the same to the bit.
-inline double Of(const Real& x) {
+// arctangent). So one check of each stored result (`Stored`) finds every
+// fault that a check after each operation would, and the numbers are the same
+// to the bit.
+template <typename Number>
+double Of(const Number& x) {
   return x.value();
 }
 
 // The loop over the state indices 1..20 with the shared counter IR following
 // along and left at 21, as a loop over IR itself leaves it. Counting in a
 // local lets the compiler see that every index is within the arrays.
-template <typename Body>
-void ForEachState(Dadeza& m, Body body) {
+template <typename Record, typename Body>
+void ForEachState(Record& m, Body body) {
   for (std::int16_t i = 1; i <= 20; ++i) {
     m.IR = i;
     body(i);
@@ -41,8 +43,10 @@ void ForEachState(Dadeza& m, Body body) {
 // `observer(m)` sees the new state before T advances by H. A floating-point
 // fault or a bad index abandons the step where it happens and propagates to
 // the caller.
-template <typename System, typename Observer>
-void RungeKuttaStep(Dadeza& m, System&& system, Observer&& observer) {
+// The record is the program's `Dadeza`, or a `ModelState` in another
+// arithmetic; `Stored` checks what a statement stores, as the arithmetic does.
+template <typename Record, typename System, typename Observer>
+void RungeKuttaStep(Record& m, System&& system, Observer&& observer) {
   using rk_detail::ForEachState;
   using rk_detail::Of;
   m.TT = m.T;
@@ -50,32 +54,32 @@ void RungeKuttaStep(Dadeza& m, System&& system, Observer&& observer) {
 
   system(m);
   ForEachState(m, [&](int i) {
-    m.K1(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));         // k1 = h f(t, y)
-    m.Y(i) = CheckFinite(Of(m.K1(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k1/2
+    m.K1(i) = Stored(m.H, Of(m.H) * Of(m.DY(i)));         // k1 = h f(t, y)
+    m.Y(i) = Stored(m.H, Of(m.K1(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k1/2
   });
 
   m.TT = m.H / 2 + m.T;
   system(m);
   ForEachState(m, [&](int i) {
-    m.K2(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));         // k2 = h f(t + h/2, y0 + k1/2)
-    m.Y(i) = CheckFinite(Of(m.K2(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k2/2
+    m.K2(i) = Stored(m.H, Of(m.H) * Of(m.DY(i)));         // k2 = h f(t + h/2, y0 + k1/2)
+    m.Y(i) = Stored(m.H, Of(m.K2(i)) / 2 + Of(m.Y0(i)));  // y = y0 + k2/2
   });
 
   system(m);
   ForEachState(m, [&](int i) {
-    m.K3(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));     // k3 = h f(t + h/2, y0 + k2/2)
-    m.Y(i) = CheckFinite(Of(m.Y0(i)) + Of(m.K3(i)));  // y = y0 + k3
+    m.K3(i) = Stored(m.H, Of(m.H) * Of(m.DY(i)));     // k3 = h f(t + h/2, y0 + k2/2)
+    m.Y(i) = Stored(m.H, Of(m.Y0(i)) + Of(m.K3(i)));  // y = y0 + k3
   });
 
   m.TT = m.T + m.H;
   system(m);
   ForEachState(m, [&](int i) {
-    m.K4(i) = CheckFinite(Of(m.H) * Of(m.DY(i)));  // k4 = h f(t + h, y0 + k3)
+    m.K4(i) = Stored(m.H, Of(m.H) * Of(m.DY(i)));  // k4 = h f(t + h, y0 + k3)
   });
   ForEachState(m, [&](int i) {
     // y = y0 + (k1 + 2 k2 + 2 k3 + k4) / 6
-    m.Y(i) = CheckFinite((2 * Of(m.K2(i)) + Of(m.K1(i)) + 2 * Of(m.K3(i)) + Of(m.K4(i))) / 6 +
-                         Of(m.Y0(i)));
+    m.Y(i) = Stored(
+        m.H, (2 * Of(m.K2(i)) + Of(m.K1(i)) + 2 * Of(m.K3(i)) + Of(m.K4(i))) / 6 + Of(m.Y0(i)));
   });
 
   CopyStateToNamed(m);

@@ -84,6 +84,46 @@ inline Real Fix(Real x) {
   return std::trunc(x.value());
 }
 
+// What a statement that stores `value` keeps: the value, checked.
+inline Real Stored(Real, double value) {
+  return CheckFinite(value);
+}
+
+// The same arithmetic as Real without any check: the same operations on the
+// same doubles, so the same bits, as long as nothing faults. It exists to
+// measure what the checks cost: a benchmark runs an example's own step on it
+// beside the checked tick. Its functions are found only for Unchecked
+// arguments, so a plain number never picks them.
+class Unchecked {
+ public:
+  constexpr Unchecked() = default;
+  constexpr Unchecked(double value) : v_(value) {}  // NOLINT: as Real
+
+  constexpr double value() const { return v_; }
+
+  friend Unchecked operator+(Unchecked a, Unchecked b) { return a.v_ + b.v_; }
+  friend Unchecked operator-(Unchecked a, Unchecked b) { return a.v_ - b.v_; }
+  friend Unchecked operator*(Unchecked a, Unchecked b) { return a.v_ * b.v_; }
+  friend Unchecked operator/(Unchecked a, Unchecked b) { return a.v_ / b.v_; }
+  friend constexpr Unchecked operator-(Unchecked a) { return -a.v_; }
+
+  friend constexpr bool operator==(Unchecked a, Unchecked b) { return a.v_ == b.v_; }
+  friend constexpr std::partial_ordering operator<=>(Unchecked a, Unchecked b) {
+    return a.v_ <=> b.v_;
+  }
+
+  friend Unchecked Sin(Unchecked x) { return std::sin(x.v_); }
+  friend Unchecked Cos(Unchecked x) { return std::cos(x.v_); }
+  friend Unchecked Atn(Unchecked x) { return std::atan(x.v_); }
+  friend Unchecked Abs(Unchecked x) { return std::fabs(x.v_); }
+  friend Unchecked Sqr(Unchecked x) { return std::sqrt(x.v_); }
+  friend Unchecked Sgn(Unchecked x) { return x.v_ > 0.0 ? 1.0 : (x.v_ < 0.0 ? -1.0 : 0.0); }
+  friend Unchecked Stored(Unchecked, double value) { return value; }
+
+ private:
+  double v_ = 0.0;
+};
+
 // Rounds to the nearest whole number, halves to the even neighbour, and
 // refuses values outside the 32-bit range.
 std::int32_t CLng(Real x);

@@ -76,6 +76,10 @@ struct Example {
   bool selfStepping;
   // The equations alone: DY from Y. Null for a self-stepping example.
   void (*rightHandSide)(Dadeza& m);
+  // The same step's model without the checks and without any drawing, from
+  // the same forces: what the benchmark measures the headless tick against.
+  // Null where there is nothing to measure.
+  void (*uncheckedStep)(UncheckedState& m);
   // Its columns in a run's record, or null for none.
   std::unique_ptr<ExampleReadings> (*readings)(const Dadeza& start);
   // The book's links may run it.
@@ -102,6 +106,19 @@ void RightHandSide(Dadeza& m) {
 template <void (*Forces)(Dadeza&), void (*Figures)(Dadeza&, Controls&)>
 void IntegratedStep(Dadeza& m, FormFields&, Controls& ui) {
   RungeKuttaStep(m, RightHandSide<Forces>, [&ui](Dadeza& s) { Figures(s, ui); });
+}
+
+// The step of an integrated example in unchecked arithmetic, with `Model`,
+// if any, the part of its figures that changes the state.
+template <void (*Forces)(UncheckedState&), void (*Model)(UncheckedState&) = nullptr>
+void UncheckedStep(UncheckedState& m) {
+  RungeKuttaStep(
+      m, [](UncheckedState& s) { EvaluateForces(s, Forces); },
+      [](UncheckedState& s) {
+        if constexpr (Model != nullptr) {
+          Model(s);
+        }
+      });
 }
 
 // Shows the description in Text2, through the shared work string.

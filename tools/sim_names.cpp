@@ -24,8 +24,8 @@ SimValue ValueOf(const T& v) {
 using Row = std::pair<QString, SimReader>;
 
 // A member of the shared model record.
-template <typename T>
-Row Model(const char* name, T Dadeza::*member) {
+template <typename T, typename Record>
+Row Model(const char* name, T Record::*member) {
   return {QString::fromLatin1(name), [member](FormR& f) { return ValueOf(f.Model().*member); }};
 }
 
@@ -191,9 +191,9 @@ const std::map<QString, SimReader>& Scalars() {
 
 using ArrayReader = std::function<SimValue(FormR&, long)>;
 
-template <typename Array>
+template <typename Array, typename Record>
 std::pair<QString, std::pair<long, ArrayReader>> ModelArray(const char* name,
-                                                            Array Dadeza::*member) {
+                                                            Array Record::*member) {
   return {QString::fromLatin1(name),
           {Array::size(), [member](FormR& f, long i) { return ValueOf((f.Model().*member)(i)); }}};
 }

@@ -9,12 +9,19 @@
 #include <optional>
 #include <variant>
 
+#include "headless/headless_run.h"
 #include "window_logic/main_window_logic.h"
 
 namespace vantelo {
 
 using SimValue = std::variant<double, long long, QString>;
 using SimReader = std::function<SimValue(FormR&)>;
+
+// One run as vantelo-sim makes it, and the names it prints at the end.
+struct SimSetup : RunSetup {
+  QStringList names;
+  std::vector<SimReader> readers;
+};
 
 // The reader of a name, or nothing when there is no such name or the index
 // lies outside its array.

@@ -37,12 +37,6 @@ struct Shard {
 };
 std::optional<Shard> ParseShard(const QString& text, QString& error);
 
-// One run as vantelo-sim does it, and the names it prints at the end.
-struct SimSetup : RunSetup {
-  QStringList names;
-  std::vector<SimReader> readers;
-};
-
 struct SweepOptions {
   std::vector<SweepAxis> axes;
   Shard shard;

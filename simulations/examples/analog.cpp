@@ -275,6 +275,7 @@ const Example& AnalogExample() {
       .step = StepAnalog,
       .selfStepping = true,
       .rightHandSide = nullptr,
+      .uncheckedStep = nullptr,
       .readings = nullptr,
       .linked = true,
   };

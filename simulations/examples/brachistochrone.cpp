@@ -113,12 +113,35 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 
 // Both balls slide without friction: gravity's component along the chute.
 // Body 2 follows the straight chute, body 3 the current chord K of the curve.
-void Forces(Dadeza& m) {
+template <typename Record>
+void Forces(Record& m) {
   m.FX2 = m.M2 * kGravity * Sin(m.ALF) * Cos(m.ALF);
   m.FY2 = -m.M2 * kGravity * Sin(m.ALF) * Sin(m.ALF);
-  const Real theta = m.ANGK(m.K);
+  const auto theta = m.ANGK(m.K);
   m.FX3 = m.M3 * kGravity * Sin(theta) * Cos(theta);
   m.FY3 = -m.M3 * kGravity * Sin(theta) * Sin(theta);
+}
+
+// The chord the ball on the curve is over now (on a node or off the chute it
+// stays), and its velocity turned along a newly entered chord, keeping the
+// speed. A ball that skipped a chord in one step is not turned again until
+// it comes back to the chord after the last one it was turned onto. The part
+// of the figures that changes the state.
+template <typename Record>
+void TurnOntoChord(Record& m) {
+  for (m.I = 1; m.I <= 41; ++m.I) {
+    if (m.XK(m.I - 1) < m.X3 && m.X3 < m.XK(m.I)) {
+      m.K = CInt16(m.I);
+    }
+  }
+  if (m.K == m.KOld + 1) {
+    m.V3 = Sqr(m.VX3 * m.VX3 + m.VY3 * m.VY3);
+    m.VX3 = m.V3 * Cos(m.ANGK(m.K));
+    m.VY3 = -m.V3 * Sin(m.ANGK(m.K));
+    m.Y(15) = m.VX3;
+    m.Y(16) = m.VY3;
+    m.KOld = m.K;
+  }
 }
 
 // Erases the ball on the curve at its old place, noting in `erased` what it
@@ -143,23 +166,7 @@ void DrawChuteBall(Dadeza& m, Controls& ui, Pen& pen, const ErasedAround& erased
   m.Trail3.Extend(pen, Red, m.X3SO, m.Y3SO, m.X3S, m.Y3S, erased);
   pen.Arrow(m.XV3, m.YV3, m.X3S, m.Y3S, Red);
 
-  // The chord the ball is over now; on a node or off the chute it stays.
-  for (m.I = 1; m.I <= 41; ++m.I) {
-    if (m.XK(m.I - 1) < m.X3 && m.X3 < m.XK(m.I)) {
-      m.K = CInt16(m.I);
-    }
-  }
-  // Entering the next chord turns the velocity along it, keeping the speed.
-  // A ball that skipped a chord in one step is not turned again until it
-  // comes back to the chord after the last one it was turned onto.
-  if (m.K == m.KOld + 1) {
-    m.V3 = Sqr(m.VX3 * m.VX3 + m.VY3 * m.VY3);
-    m.VX3 = m.V3 * Cos(m.ANGK(m.K));
-    m.VY3 = -m.V3 * Sin(m.ANGK(m.K));
-    m.Y(15) = m.VX3;
-    m.Y(16) = m.VY3;
-    m.KOld = m.K;
-  }
+  TurnOntoChord(m);
   m.V3 = Sqr(m.VX3 * m.VX3 + m.VY3 * m.VY3);
   m.V2 = Sqr(m.VX2 * m.VX2 + m.VY2 * m.VY2);
 
@@ -196,9 +203,10 @@ const Example& BrachistochroneExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = true,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>, TurnOntoChord<UncheckedState>>,
       .readings = nullptr,
       .linked = true,
   };

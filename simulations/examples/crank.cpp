@@ -87,7 +87,8 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 // Rod (body 1) joined to the piston (body 2) at end A and to the crank pin
 // at end B by stiff, damped springs. The pin follows the crank angle Fi3 and
 // is not part of the integrated state.
-void Forces(Dadeza& m) {
+template <typename Record>
+void Forces(Record& m) {
   m.X3 = (Cos(m.Fi3) - 1) * m.RK;
   m.Y3 = m.RK * Sin(m.Fi3);
 
@@ -206,9 +207,10 @@ const Example& CrankExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = nullptr,
       .linked = true,
   };

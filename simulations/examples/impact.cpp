@@ -78,7 +78,8 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 
 // Two balls of radius RB pushing each other apart along the line of centres
 // while they overlap.
-void Forces(Dadeza& m) {
+template <typename Record>
+void Forces(Record& m) {
   m.RX = m.X2 - m.X1;
   m.RY = m.Y2 - m.Y1;
   m.R12 = Sqr(m.RX * m.RX + m.RY * m.RY);
@@ -187,9 +188,10 @@ const Example& ImpactExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

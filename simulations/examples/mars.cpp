@@ -62,13 +62,14 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 
 // The planet (body 2) attracted by the body at body 1's place. The direction
 // is kept from the last evaluation when the planet is straight above or below.
-void Forces(Dadeza& m) {
+template <typename Record>
+void Forces(Record& m) {
   m.V2 = Sqr(m.VX2 * m.VX2 + m.VY2 * m.VY2);
   m.RX = m.X2 - m.X1;
   m.RY = m.Y2 - m.Y1;
   m.R12 = Sqr(m.RX * m.RX + m.RY * m.RY);
   if (m.RX != 0) {
-    const Real a = Abs(Atn(m.RY / m.RX));
+    const auto a = Abs(Atn(m.RY / m.RX));
     if (m.RY >= 0) {
       m.ALF = m.RX >= 0 ? a : m.PI - a;
     } else {
@@ -129,9 +130,10 @@ const Example& MarsExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -62,8 +62,9 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 
 // The motor on its spring mount, shaken by the rotating unbalance and held
 // back by friction while it presses on the floor.
-void Forces(Dadeza& m) {
-  const Real phase = m.SpeedFactor * m.V0 * m.TT;
+template <typename Record>
+void Forces(Record& m) {
+  const auto phase = m.SpeedFactor * m.V0 * m.TT;
   m.FY2 = -kGravity * m.M2 + m.F0 * Sin(phase);
   m.FP = m.FY2;
   m.FX2 = -m.C * m.X2 + m.F0 * Cos(phase);
@@ -163,9 +164,10 @@ const Example& MotorExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

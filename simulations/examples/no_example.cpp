@@ -45,6 +45,7 @@ Example NoExample(const char* entry, void (*start)(Dadeza&, FormFields&, Control
       .step = IntegratedStep<NoForces, DrawCommonFigures>,
       .selfStepping = false,
       .rightHandSide = RightHandSide<NoForces>,
+      .uncheckedStep = nullptr,
       .readings = nullptr,
       .linked = false,
   };

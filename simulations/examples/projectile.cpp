@@ -59,7 +59,8 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
   });
 }
 
-void Forces(Dadeza& m) {
+template <typename Record>
+void Forces(Record& m) {
   m.FY2 = -m.M2 * kGravity;
   m.FX2 = 0;
 }
@@ -117,9 +118,10 @@ const Example& ProjectileExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -200,6 +200,7 @@ const Example& TruckExample() {
       .step = StepTruck,
       .selfStepping = true,
       .rightHandSide = nullptr,
+      .uncheckedStep = nullptr,
       .readings = nullptr,
       .linked = true,
   };

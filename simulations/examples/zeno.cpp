@@ -70,7 +70,8 @@ void Start(Dadeza& m, FormFields&, Controls& ui) {
 }
 
 // Both run at constant speed.
-void Forces(Dadeza&) {}
+template <typename Record>
+void Forces(Record&) {}
 
 // The end of the race.
 bool AchillesAhead(const Dadeza& m) {
@@ -133,9 +134,10 @@ const Example& ZenoExample() {
       .showDefaults = ShowDefaults,
       .speedFromSlider = false,
       .start = Start,
-      .step = IntegratedStep<Forces, Figures>,
+      .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,
-      .rightHandSide = RightHandSide<Forces>,
+      .rightHandSide = RightHandSide<Forces<Dadeza>>,
+      .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
+#include "app/save_path.h"
 
 namespace vantelo {
 namespace {

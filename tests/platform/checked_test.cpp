@@ -29,7 +29,8 @@ TEST(Checked, FaultsCarryTheirKind) {
 TEST(Checked, UnderflowAndInexactAreNotFaults) {
   EXPECT_EQ((Real(1e-300) * 1e-300).value(), 0.0);
   EXPECT_DOUBLE_EQ((Real(1) / 3).value(), 1.0 / 3.0);
-  EXPECT_GT((Real(std::numeric_limits<double>::denorm_min()) / 2).value(), -1.0);
+  // Half the smallest subnormal rounds to zero: gradual underflow's end.
+  EXPECT_EQ((Real(std::numeric_limits<double>::denorm_min()) / 2).value(), 0.0);
 }
 
 TEST(Checked, FaultLeavesTheTargetUnchanged) {
