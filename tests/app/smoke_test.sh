@@ -17,8 +17,9 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$settings"' EXIT
 
 info=""
 # A loaded machine may take a while to show the first window.
+# X may hold the window at 1 x 1 for a moment before its first resize.
 for _ in $(seq 1 600); do
-  if info=$(xwininfo -name Vantelo 2>/dev/null); then
+  if info=$(xwininfo -name Vantelo 2>/dev/null) && ! grep -q "Width: 1$" <<<"$info"; then
     break
   fi
   sleep 0.1
