@@ -135,7 +135,7 @@ FormRWindow::FormRWindow() {
       new BookNavigation(this, RichTextBox1, List1, Text2, {Picture1, Picture2, Picture3}, *form_,
                          *messages_, [this](const std::function<void()>& h) { Run(h); });
   navigation_->onExampleLink = [this](bool started) {
-    RaiseExampleSurface();
+    ShowExampleSurface();
     if (started) {
       StartHistory();
       narrator_->Started();
@@ -171,6 +171,7 @@ FormRWindow::FormRWindow() {
 
   Connect();
   Run([this] { form_->Form_Load(); });
+  ShowExampleSurface();
 }
 
 FormRWindow::~FormRWindow() = default;
@@ -406,9 +407,13 @@ void FormRWindow::ShowInColumn(QWidget* focused) {
   }
 }
 
-void FormRWindow::RaiseExampleSurface() {
-  if (PictureBox* picture = ExampleSurface()) {
-    picture->stackUnder(column_);
+void FormRWindow::ShowExampleSurface() {
+  PictureBox* shown = ExampleSurface();
+  for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
+    picture->setVisible(picture == shown);
+  }
+  if (shown) {
+    shown->stackUnder(column_);
   }
 }
 
@@ -442,7 +447,7 @@ void FormRWindow::Connect() {
   // click on the entry that is already selected.
   connect(List1, &QListWidget::currentRowChanged, this, [this] {
     Run([this] { form_->List1_Click(); });
-    RaiseExampleSurface();
+    ShowExampleSurface();
     narrator_->Selected(List1->currentItem() ? List1->currentItem()->text() : QString());
   });
   // A screen reader selects an entry through the list's selection, which
@@ -457,7 +462,7 @@ void FormRWindow::Connect() {
   connect(List1, &QListWidget::itemClicked, this, [this] {
     if (List1->currentRow() == rowBeforePress_) {
       Run([this] { form_->List1_Click(); });
-      RaiseExampleSurface();
+      ShowExampleSurface();
       narrator_->Selected(List1->currentItem()->text());
     }
   });
@@ -562,7 +567,7 @@ void FormRWindow::Command3_Click() {
   lastRead_.box = nullptr;
   const int shown = messages_->Shown();
   Run([this] { form_->Command3_Click(); });
-  RaiseExampleSurface();
+  ShowExampleSurface();
   // A start that ended in a complaint: the box read last held the bad value.
   if (messages_->Shown() != shown && lastRead_.box) {
     lastRead_.box->setFocus(Qt::OtherFocusReason);

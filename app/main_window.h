@@ -129,9 +129,9 @@ class FormRWindow : public QWidget {
   void KeepBookLegible();
   // A step of the timer or of "сделать 1 шаг ", recorded and told.
   void AfterStep(bool wasRunning, int messagesBefore);
-  // The surface the selected example draws on comes in front of the other
-  // two, so that an old picture never hides a running example.
-  void RaiseExampleSurface();
+  // Only the surface the selected example draws on is shown: no picture of
+  // another example stays beside or under it.
+  void ShowExampleSurface();
 
   // The run's record for the instruments: a new one on "начать пример",
   // a row after every step.

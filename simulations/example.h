@@ -65,9 +65,15 @@ struct Example {
   ExamplePicture picture;
   // On selection: the description, the default values, a fresh surface.
   void (*showDefaults)(Dadeza& m, Controls& ui);
+  // The fresh surface alone, as a selection leaves it (sized, cleared, its
+  // grid or scheme drawn); null for an entry without a picture.
+  void (*preparePicture)(Dadeza& m, Controls& ui);
   // The slider sets the start speed V0 itself, so the defaults are shown
   // after the slider has been set.
   bool speedFromSlider;
+  // The example starts at the speed V0 that the slider scales; the slider's
+  // caption shows it.
+  bool usesStartSpeed;
   // "начать пример".
   void (*start)(Dadeza& m, FormFields& f, Controls& ui);
   // One step with its drawing: the Runge-Kutta step over the example's
@@ -125,6 +131,10 @@ void UncheckedStep(UncheckedState& m) {
 void ShowDescription(const QStringList& lines, Dadeza& m, Controls& ui);
 // Picture1 at the given size, cleared, with its grid; no kept trajectory.
 void PrepareSurface(Dadeza& m, Controls& ui, int height, int width);
+template <int Height, int Width>
+void FreshSurface(Dadeza& m, Controls& ui) {
+  PrepareSurface(m, ui, Height, Width);
+}
 // The state vector Y(1..20) back to zero.
 void ClearState(Dadeza& m);
 // The number in an input box, read in the user's locale.

@@ -19,6 +19,9 @@ const QStringList kStepFaultLines = {
 };
 const QString kStepFaultTitle = QStringLiteral("Ошибка решения уравнений");
 
+// The slider's caption as the window is designed.
+const QString kSpeedCaption = QStringLiteral("начальная скорость");
+
 const QString kGeneralHint = QStringLiteral(
     " Если в тексте книги вас заинтересует конкретный пример, "
     "то выбрав его № из списка, вы можете запустить его "
@@ -76,6 +79,16 @@ void FormR::Command3_Click() {
     m_.V0 = 10;
   }
   const Example& example = FindExample(m_.ExampleNo);
+  // A start without the selection that prepares the picture (at program
+  // start, after "закрыть пример") prepares it as the selection would; the
+  // boxes keep what the user typed.
+  if (example.preparePicture != nullptr && prepared_ != m_.ExampleNo) {
+    example.preparePicture(m_, ui_);
+    prepared_ = m_.ExampleNo;
+  }
+  // The grid's redraws count from the run's own first tick, whatever ran
+  // before.
+  m_.TickCount = 0;
   example.start(m_, fields_, ui_);
 }
 
@@ -88,6 +101,7 @@ void FormR::Command5_Click() {
   ui_.Picture2.SetSize(2, 2);
   ui_.Picture3.SetSize(2, 2);
   ui_.Timer2.SetEnabled(false);
+  prepared_.reset();
 }
 
 void FormR::Command6_Click() {
@@ -99,11 +113,24 @@ void FormR::Command7_Click() {
 }
 
 void FormR::List1_Click() {
+  const int before = m_.ExampleNo;
   m_.ExampleNo = CInt16(ui_.List1.ListIndex());
+  // Another example ends the run: its next tick would step the new example,
+  // not yet started, on the old one's state (the analog chains on the
+  // impact's, which fails).
+  if (m_.ExampleNo != before) {
+    ui_.Timer2.SetEnabled(false);
+  }
   ui_.Text3.SetText(IntToText(m_.ExampleNo));
   // An example that takes its speed from the slider shows its defaults after
   // the slider has been set; every other example's come before.
   const Example& example = FindExample(m_.ExampleNo);
+  // The readouts of the example shown before are no values of this one:
+  // what it shows there it writes itself, as a default or while it runs.
+  if (example.preparePicture != nullptr) {
+    ui_.Text5.SetText(QString());
+    ui_.Text6.SetText(QString());
+  }
   if (!example.speedFromSlider) {
     example.showDefaults(m_, ui_);
   }
@@ -111,6 +138,9 @@ void FormR::List1_Click() {
   ui_.Slider1.SetValue(50);
   if (example.speedFromSlider) {
     example.showDefaults(m_, ui_);
+  }
+  if (example.preparePicture != nullptr) {
+    prepared_ = m_.ExampleNo;
   }
 }
 
@@ -122,7 +152,8 @@ void FormR::Slider1_Change() {
     m_.DescriptionText = NumToText(((p / 10 - 1) * 2).value());
   }
   m_.V0Text = QStringLiteral(" V0 = ") + m_.DescriptionText + QStringLiteral(" м/с");
-  ui_.Label4.SetText(m_.V0Text);
+  // An example without a start speed shows no other example's.
+  ui_.Label4.SetText(FindExample(m_.ExampleNo).usesStartSpeed ? m_.V0Text : kSpeedCaption);
   m_.SpeedFactor = p / 50;
   if (speedFromSlider) {
     m_.V0 = (p / 10 - 1) * 2;

@@ -4,6 +4,8 @@
 // tick, the slider, the grid, the catalogue and the start button. The Qt window
 // and the headless runner both own one FormR and forward their events to it.
 
+#include <optional>
+
 #include "engine/model_record.h"
 #include "engine/window_controls.h"
 #include "simulations/example.h"
@@ -48,6 +50,9 @@ class FormR {
   Controls& ui_;
   Dadeza m_;
   FormFields fields_;
+  // The example whose picture the surfaces hold as its selection prepared
+  // it; none at program start and after "закрыть пример".
+  std::optional<int> prepared_;
 };
 
 }  // namespace vantelo

@@ -256,10 +256,14 @@ QStringList Description() {
   };
 }
 
+void PreparePicture(Dadeza&, Controls& ui) {
+  DrawAnalogScheme(ui);
+}
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   ui.Text4.SetText(QStringLiteral("1"));
-  DrawAnalogScheme(ui);
+  PreparePicture(m, ui);
 }
 
 }  // namespace
@@ -270,7 +274,9 @@ const Example& AnalogExample() {
       .description = Description,
       .picture = ExamplePicture::Picture3,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = false,
       .start = StartAnalog,
       .step = StepAnalog,
       .selfStepping = true,

@@ -25,9 +25,11 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Slider1.SetValue(10);
 }
 
@@ -201,7 +203,9 @@ const Example& BrachistochroneExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = true,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

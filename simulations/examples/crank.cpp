@@ -29,10 +29,12 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 2;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Text4.SetText(QStringLiteral("1"));
   ui.Text5.SetText(QStringLiteral("10"));
   ui.Text6.SetText(QStringLiteral("10"));
@@ -205,7 +207,9 @@ const Example& CrankExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -25,10 +25,12 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 10;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Text4.SetText(QStringLiteral("400"));
 }
 
@@ -186,7 +188,9 @@ const Example& ImpactExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -21,10 +21,12 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 26470;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
 }
 
 void Start(Dadeza& m, FormFields&, Controls& ui) {
@@ -128,7 +130,9 @@ const Example& MarsExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -28,10 +28,12 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 10;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
   ui.Text4.SetText(NumToText(0.1));
 }
 
@@ -162,7 +164,9 @@ const Example& MotorExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -22,11 +22,13 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<400, 400>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   ui.Text4.SetText(QStringLiteral("45"));
   m.V0 = 200;
-  PrepareSurface(m, ui, 400, 400);
+  PreparePicture(m, ui);
 }
 
 void Start(Dadeza& m, FormFields&, Controls& ui) {
@@ -116,7 +118,9 @@ const Example& ProjectileExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

@@ -178,13 +178,17 @@ QStringList Description() {
   };
 }
 
+void PreparePicture(Dadeza&, Controls& ui) {
+  DrawTruckScene(ui);
+}
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   ui.Text4.SetText(QStringLiteral("271"));
   ui.Text5.SetText(QStringLiteral("50"));
   ui.Text6.SetText(QStringLiteral("75"));
   m.V0 = 2;
-  DrawTruckScene(ui);
+  PreparePicture(m, ui);
 }
 
 }  // namespace
@@ -195,7 +199,9 @@ const Example& TruckExample() {
       .description = Description,
       .picture = ExamplePicture::Picture2,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = StartTruck,
       .step = StepTruck,
       .selfStepping = true,

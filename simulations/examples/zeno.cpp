@@ -27,10 +27,12 @@ QStringList Description() {
   };
 }
 
+constexpr auto PreparePicture = FreshSurface<200, 800>;
+
 void ShowDefaults(Dadeza& m, Controls& ui) {
   ShowDescription(Description(), m, ui);
   m.V0 = 10;
-  PrepareSurface(m, ui, 200, 800);
+  PreparePicture(m, ui);
 }
 
 void Start(Dadeza& m, FormFields&, Controls& ui) {
@@ -132,7 +134,9 @@ const Example& ZenoExample() {
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,
+      .preparePicture = PreparePicture,
       .speedFromSlider = false,
+      .usesStartSpeed = true,
       .start = Start,
       .step = IntegratedStep<Forces<Dadeza>, Figures>,
       .selfStepping = false,

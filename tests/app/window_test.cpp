@@ -302,6 +302,76 @@ TEST(MainWindow, TheSurfaceOfTheSelectedExampleIsInFront) {
   window.Command4->click();
 }
 
+// Moving through the list with the keys, each example started: nothing but
+// the selected example's picture lies over the book, whose empty area is the
+// window's own background everywhere else.
+TEST(MainWindow, OnlyTheSelectedExamplesPictureIsOnScreen) {
+  FormRWindow fresh;
+  fresh.show();
+  const QImage background = fresh.grab().toImage();
+  FormRWindow window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.List1->setFocus();
+  for (int n = 0; n <= 8; ++n) {
+    QTest::keyClick(window.List1, Qt::Key_Down);
+    ASSERT_EQ(window.Form().Model().ExampleNo, n);
+    window.Command3->click();
+    window.Command4->click();
+    const QWidget* own = n == 5 ? window.Picture3 : n == 6 ? window.Picture2 : window.Picture1;
+    EXPECT_TRUE(own->isVisible()) << n;
+    const QImage shot = window.grab().toImage();
+    const QRect book = window.RichTextBox1->geometry();
+    int stray = 0;
+    for (int y = book.top(); y <= book.bottom(); ++y) {
+      for (int x = book.left(); x <= book.right(); ++x) {
+        stray += !own->geometry().contains(x, y) && shot.pixel(x, y) != background.pixel(x, y);
+      }
+    }
+    EXPECT_EQ(stray, 0) << "example " << n;
+  }
+}
+
+// "начать пример" without the selection that prepares the picture, at
+// program start or after "закрыть пример", prepares it as the selection does.
+TEST(MainWindow, StartAfterCloseOrWithoutASelectionDrawsThePicture) {
+  FormRWindow window;
+  window.show();
+  auto drawn = [](PictureBox* picture) {
+    const QImage& image = picture->surface().Image();
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        pixels += image.pixel(x, y) != qRgb(250, 250, 250);
+      }
+    }
+    return pixels;
+  };
+  window.Command3->click();  // "0" in the number box: Achilles and the tortoise
+  window.Command4->click();
+  EXPECT_EQ(window.Picture1->size(), QSize(800, 200));
+  EXPECT_GT(drawn(window.Picture1), 2000);
+  for (int n : {3, 5, 6}) {
+    window.List1->setCurrentRow(n);
+    if (n == 3) {
+      window.Text4->setText(QStringLiteral("30"));
+    }
+    window.Command5->click();
+    PictureBox* own = n == 5 ? window.Picture3 : n == 6 ? window.Picture2 : window.Picture1;
+    ASSERT_EQ(own->size(), QSize(2, 2));
+    window.Command3->click();
+    window.Command4->click();
+    EXPECT_GT(own->width(), 2) << n;
+    EXPECT_TRUE(own->isVisible()) << n;
+    EXPECT_GT(drawn(own), 2000) << n;
+    if (n == 3) {
+      // The typed value was kept: the projectile flies at 30 degrees.
+      EXPECT_EQ(window.Text4->text(), QStringLiteral("30"));
+    }
+  }
+}
+
 TEST(MainWindow, PaceReachesTheTimer) {
   FormRWindow window;
   window.List1->setCurrentRow(3);

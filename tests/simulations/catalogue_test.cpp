@@ -65,7 +65,8 @@ TEST_F(Catalogue, NoExampleChangesOnlyNumberAndSlider) {
     EXPECT_EQ(c.Text2.Text(), description);
     EXPECT_EQ(m.V0.value(), 26470);
     EXPECT_EQ(m.SpeedFactor.value(), 1);
-    EXPECT_EQ(c.Label4.Text(), QStringLiteral(" V0 = 26470 м/с"));
+    // No start speed to show: the slider's own caption.
+    EXPECT_EQ(c.Label4.Text(), QStringLiteral("начальная скорость"));
   }
   EXPECT_TRUE(c.recorded1.Calls().isEmpty());
 }
@@ -87,11 +88,41 @@ TEST_F(Catalogue, SurfaceIsSizedClearedAndGridded) {
   EXPECT_TRUE(c.recorded1.Calls().isEmpty());
 }
 
-TEST_F(Catalogue, SelectingWhileRunningKeepsTheTimer) {
+// Another example ends the run: its first tick would step it on the running
+// example's state before it was started. The same example runs on.
+TEST_F(Catalogue, SelectingAnotherExampleEndsTheRun) {
   Start(7);
-  Select(2);
+  Select(7);
   EXPECT_TRUE(c.Timer2.Enabled());
+  Select(2);
+  EXPECT_FALSE(c.Timer2.Enabled());
   EXPECT_EQ(m.ExampleNo, 2);
+}
+
+// The readouts of the example shown before are cleared where the selected
+// one writes no default; the slider's caption is the selected example's.
+TEST_F(Catalogue, ReadoutsAndCaptionAreTheSelectedExamples) {
+  const struct {
+    int example;
+    const char *text5, *text6, *label4;
+  } cases[] = {
+      {4, "", "", " V0 = 0 м/с"},        {8, "10", "10", " V0 = 2 м/с"},
+      {2, "", "", " V0 = 26470 м/с"},    {6, "50", "75", " V0 = 2 м/с"},
+      {5, "", "", "начальная скорость"}, {10, "", "", "начальная скорость"},
+  };
+  for (const auto& k : cases) {
+    c.Text5.SetText(QStringLiteral("2,856"));
+    c.Text6.SetText(QStringLiteral("-9"));
+    Select(k.example);
+    if (k.example == 10) {
+      // No example: the boxes stay as they are.
+      EXPECT_EQ(c.Text5.Text(), QStringLiteral("2,856"));
+    } else {
+      EXPECT_EQ(c.Text5.Text(), QString::fromUtf8(k.text5)) << k.example;
+      EXPECT_EQ(c.Text6.Text(), QString::fromUtf8(k.text6)) << k.example;
+    }
+    EXPECT_EQ(c.Label4.Text(), QString::fromUtf8(k.label4)) << k.example;
+  }
 }
 
 TEST(Descriptions, OnlyTheAnalogChainsBreakLines) {

@@ -140,7 +140,10 @@ TEST_F(ExampleLinkTest, RunningExampleIsTreatedAsTheListTreatsIt) {
   ASSERT_TRUE(c.Timer2.Enabled());
   ASSERT_TRUE(Follow("vantelo:example/7"));
   EXPECT_EQ(m.ExampleNo, 7);
-  EXPECT_TRUE(c.Timer2.Enabled());  // the list does not stop a run either
+  EXPECT_FALSE(c.Timer2.Enabled());  // the list ends a run of another example too
+  ASSERT_TRUE(Follow("vantelo:example/7?start=1"));
+  ASSERT_TRUE(Follow("vantelo:example/7"));
+  EXPECT_TRUE(c.Timer2.Enabled());  // and keeps one of the same
 }
 
 TEST_F(ExampleLinkTest, BadLinkChangesNothingAndSaysSoOnce) {
