@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "app/look.h"
@@ -61,6 +62,20 @@ void InstrumentActions::AddTo(QMenu& menu, PictureBox* clicked) {
         this, [this] { clicked_ = nullptr; }, Qt::QueuedConnection);
   });
   menu.addActions(actions_);
+  // What the record keeps, and where: it is a file of up to this size.
+  menu.addSeparator();
+  menu.addAction(RecordSummary())->setEnabled(false);
+}
+
+QString InstrumentActions::RecordSummary() const {
+  const QString size = QLocale().formattedDataSize(history_.RecordBytes());
+  const QString steps = QLocale().toString(static_cast<qlonglong>(history_.RecordLimit()));
+  if (history_.Active() && !history_.Recording()) {
+    return QStringLiteral("Данные: записано шагов %1, запись остановлена")
+        .arg(QLocale().toString(static_cast<qlonglong>(history_.RecordedRows())));
+  }
+  return QStringLiteral("Данные: последние %1 шагов, до %2, в %3")
+      .arg(steps, size, RunHistory::Folder());
 }
 
 void InstrumentActions::RunStarted() {

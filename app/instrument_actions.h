@@ -33,8 +33,10 @@ class InstrumentActions : public QObject {
                     std::function<int()> example, Runner run);
 
   const QList<QAction*>& Actions() const { return actions_; }
-  // The items for the context menu of `clicked`, whose picture they save.
+  // The items for the context menu of `clicked`, whose picture they save,
+  // and below them what the run's record keeps.
   void AddTo(QMenu& menu, PictureBox* clicked);
+  QString RecordSummary() const;
   // A run began: the plot window takes its columns.
   void RunStarted();
   PlotWindow* Plot() const { return plot_; }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -489,6 +490,14 @@ void FormRWindow::StartHistory() {
 
 void FormRWindow::RecordStep() {
   history_.Record(form_->Model(), text5_->Number().value_or(NAN), text6_->Number().value_or(NAN));
+  // A box that does not wait for its OK: the run goes on behind it.
+  if (const QString stop = history_.TakeStopMessage(); !stop.isEmpty()) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantelo"), stop,
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+  }
 }
 
 void FormRWindow::AfterStep(bool wasRunning, int messagesBefore) {

@@ -1,16 +1,65 @@
 #include "instruments/run_history.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <utility>
 
 #include "platform/csv.h"
 #include "platform/number_text.h"
 
 namespace vantelo {
 
-RunHistory::RunHistory(long keptRows) : keptLimit_(keptRows) {}
+namespace {
+
+constexpr std::size_t kRowDoubles = RunColumns::kSaved;
+constexpr long long kRowBytes = static_cast<long long>(sizeof(double) * kRowDoubles);
+
+// Rows are written in blocks of this many.
+constexpr long kBlockRows = 512;
+
+QString Reason(int error) {
+  return qt_error_string(error);
+}
+
+}  // namespace
+
+// The record's file: made in the folder, removed with the run.
+struct RunHistory::File {
+  int fd = -1;
+  QByteArray path;
+
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(path.constData());
+    }
+  }
+};
+
+RunHistory::RunHistory(long keptRows, long recordedRows)
+    : keptLimit_(keptRows), recordLimit_(std::max(recordedRows, kBlockRows)) {}
+RunHistory::RunHistory(RunHistory&&) noexcept = default;
+RunHistory& RunHistory::operator=(RunHistory&&) noexcept = default;
+RunHistory::~RunHistory() = default;
+
+long long RunHistory::RecordBytes() const {
+  return recordLimit_ * kRowBytes;
+}
+
+QString RunHistory::Folder() {
+  const QString folder = qEnvironmentVariable("TMPDIR");
+  return folder.isEmpty() ? QStringLiteral("/tmp") : folder;
+}
 
 bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
   columns_ = std::make_unique<RunColumns>(start);
@@ -22,14 +71,88 @@ bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString&
   kept_.clear();
   last_.assign(static_cast<std::size_t>(columns_->Count()), NAN);
   error_.clear();
-  file_ =
-      std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vantelo-run-XXXXXX"));
-  if (!file_->open()) {
-    error_ = file_->errorString();
-    file_.reset();
-    return false;
+  stopMessage_.clear();
+  recorded_ = 0;
+  written_ = 0;
+  pending_.clear();
+  file_.reset();
+  recording_ = false;
+  // The folder is checked first: a template in a missing folder would make
+  // the file somewhere else.
+  const QString folder = Folder();
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat info {};
+  int error = 0;
+  if (::stat(name.constData(), &info) != 0) {
+    error = errno;
+  } else if (!S_ISDIR(info.st_mode)) {
+    error = ENOTDIR;
+  } else {
+    auto file = std::make_unique<File>();
+    file->path = name + "/vantelo-run-XXXXXX";
+    file->fd = ::mkstemp(file->path.data());
+    if (file->fd < 0) {
+      error = errno;
+    } else {
+      file_ = std::move(file);
+      recording_ = true;
+      return true;
+    }
   }
-  return true;
+  error_ = QStringLiteral("не удаётся записывать в папку %1: %2").arg(folder, Reason(error));
+  return false;
+}
+
+long RunHistory::RecordedRows() const {
+  return std::min(recorded_, recordLimit_);
+}
+
+QString RunHistory::TakeStopMessage() {
+  return std::exchange(stopMessage_, QString());
+}
+
+// Writes the pending rows where the oldest ones were, once the file is full.
+void RunHistory::Flush() {
+  const long rows = static_cast<long>(pending_.size() / kRowDoubles);
+  long done = 0;
+  while (done < rows) {
+    const long at = (written_ + done) % recordLimit_;
+    const long n = std::min(rows - done, recordLimit_ - at);
+    const char* bytes = reinterpret_cast<const char*>(pending_.data() + done * kRowDoubles);
+    long long left = n * kRowBytes;
+    off_t offset = static_cast<off_t>(at * kRowBytes);
+    while (left > 0) {
+      const ssize_t w = ::pwrite(file_->fd, bytes, static_cast<std::size_t>(left), offset);
+      if (w < 0 && errno == EINTR) {
+        continue;
+      }
+      if (w <= 0) {
+        // The rows of this block stay pending: they are saved from memory.
+        Stop(w < 0 ? errno : ENOSPC);
+        pending_.erase(pending_.begin(),
+                       pending_.begin() + static_cast<std::ptrdiff_t>(done * kRowDoubles));
+        written_ += done;
+        return;
+      }
+      bytes += w;
+      left -= w;
+      offset += w;
+    }
+    done += n;
+  }
+  written_ += rows;
+  pending_.clear();
+}
+
+void RunHistory::Stop(int error) {
+  error_ = QStringLiteral("запись прогона в папку %1 остановлена на шаге %2: %3")
+               .arg(Folder())
+               .arg(recorded_ + 1)
+               .arg(Reason(error));
+  stopMessage_ = error_ + QStringLiteral(". Пример идёт дальше; сохранить можно шаги %1–%2.")
+                              .arg(FirstRecorded())
+                              .arg(recorded_);
+  recording_ = false;
 }
 
 long RunHistory::KeptRows() const {
@@ -41,13 +164,11 @@ void RunHistory::Record(const Dadeza& m, double text5, double text6) {
     return;
   }
   columns_->Read(m, text5, text6, last_.data());
-  if (file_) {
-    const auto bytes = static_cast<qint64>(sizeof(double) * RunColumns::kSaved);
-    if (file_->write(reinterpret_cast<const char*>(last_.data()), bytes) != bytes) {
-      // The disk is full or gone: the rows so far would be a lie without the
-      // rest, so saving says why instead.
-      error_ = file_->errorString();
-      file_.reset();
+  if (recording_) {
+    pending_.insert(pending_.end(), last_.begin(), last_.begin() + kRowDoubles);
+    ++recorded_;
+    if (static_cast<long>(pending_.size() / kRowDoubles) == kBlockRows) {
+      Flush();
     }
   }
   if (rows_ % stride_ == 0) {
@@ -72,12 +193,8 @@ bool RunHistory::SaveCsv(const QString& path) {
     error_ = QStringLiteral("нет данных: пример ещё не запускали");
     return false;
   }
-  if (!file_) {
-    return false;  // error_ says why since the recording stopped
-  }
-  if (!file_->flush() || !file_->seek(0)) {
-    error_ = file_->errorString();
-    return false;
+  if (recorded_ == 0 && !file_) {
+    return false;  // error_ says why nothing was recorded
   }
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly)) {
@@ -90,34 +207,44 @@ bool RunHistory::SaveCsv(const QString& path) {
   }
   out.write(header.join(QLatin1Char(',')).toUtf8() + '\n');
 
-  constexpr long kChunkRows = 4096;
-  const qint64 rowBytes = static_cast<qint64>(sizeof(double) * RunColumns::kSaved);
-  std::vector<double> chunk(static_cast<std::size_t>(kChunkRows * RunColumns::kSaved));
-  long tick = 0;
-  for (long left = rows_; left > 0;) {
-    const long n = std::min(left, kChunkRows);
-    if (file_->read(reinterpret_cast<char*>(chunk.data()), n * rowBytes) != n * rowBytes) {
-      error_ = file_->errorString();
-      out.cancelWriting();
-      return false;
+  // The steps from `first` on: those before written_ from the file (where
+  // the last recordLimit_ of them are), the rest from memory.
+  const long first = FirstRecorded() - 1;
+  std::vector<double> chunk(static_cast<std::size_t>(kBlockRows) * kRowDoubles);
+  for (long row = first; row < recorded_;) {
+    const double* rows = nullptr;
+    long n = 0;
+    if (row < written_) {
+      const long at = row % recordLimit_;
+      n = std::min({written_ - row, kBlockRows, recordLimit_ - at});
+      const long long bytes = n * kRowBytes;
+      if (!file_ || ::pread(file_->fd, chunk.data(), static_cast<std::size_t>(bytes),
+                            static_cast<off_t>(at * kRowBytes)) != bytes) {
+        error_ = file_ ? Reason(errno) : QStringLiteral("файл записи прогона пропал");
+        out.cancelWriting();
+        return false;
+      }
+      rows = chunk.data();
+    } else {
+      n = recorded_ - row;
+      rows = pending_.data() + (row - written_) * static_cast<long>(kRowDoubles);
     }
     QByteArray text;
     for (long r = 0; r < n; ++r) {
-      const double* row = chunk.data() + r * RunColumns::kSaved;
-      text += QByteArray::number(++tick);
+      const double* values = rows + r * static_cast<long>(kRowDoubles);
+      text += QByteArray::number(row + r + 1);
       for (int c = 0; c < RunColumns::kSaved - 2; ++c) {
-        text += ',' + QByteArray::number(row[c], 'g', 17);
+        text += ',' + QByteArray::number(values[c], 'g', 17);
       }
       for (int c = RunColumns::kSaved - 2; c < RunColumns::kSaved; ++c) {
         const QString& fallback = c == RunColumns::kSaved - 2 ? text5_ : text6_;
-        text += ',' + CsvField(std::isnan(row[c]) ? fallback : NumToText(row[c])).toUtf8();
+        text += ',' + CsvField(std::isnan(values[c]) ? fallback : NumToText(values[c])).toUtf8();
       }
       text += '\n';
     }
     out.write(text);
-    left -= n;
+    row += n;
   }
-  file_->seek(file_->size());
   if (!out.commit()) {
     error_ = out.errorString();
     return false;

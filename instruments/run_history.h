@@ -1,15 +1,19 @@
 #pragma once
 
 // The record of the current run, one row of RunColumns after every step.
-// Every row goes to a temporary file, so that a run of millions of steps
-// is saved whole without holding it in memory; the plot gets a thinned copy
+// The rows go to a file in the temporary folder ($TMPDIR, else /tmp) named
+// vantelo-run-XXXXXX, removed with the run, so that a run of millions of
+// steps is saved without holding it in memory. The file keeps the last
+// kRecordedRows steps (older ones are written over), so it never grows past
+// RecordBytes(). Where the folder is missing or the disk fills, recording
+// stops with one message naming the folder and the system's reason; the steps
+// recorded so far stay savable and the run goes on. The plot gets a thinned copy
 // in memory that never grows past a fixed number of rows (when it fills,
 // every second row is dropped and from then on only every second new one is
 // kept, and so on), so a long run stays whole from its start to its latest
 // step at a coarser spacing.
 
 #include <QString>
-#include <QTemporaryFile>
 #include <memory>
 #include <vector>
 
@@ -19,11 +23,25 @@ namespace vantelo {
 
 class RunHistory {
  public:
-  explicit RunHistory(long keptRows = 1 << 16);
+  // The steps the record keeps: at the fastest pace some 40 minutes of a run.
+  static constexpr long kRecordedRows = 1000000;
+
+  explicit RunHistory(long keptRows = 1 << 16, long recordedRows = kRecordedRows);
+  RunHistory(RunHistory&&) noexcept;
+  RunHistory& operator=(RunHistory&&) noexcept;
+  ~RunHistory();
+
+  // The steps the record keeps, the most its file takes in bytes, and
+  // whether rows still go to it.
+  long RecordLimit() const { return recordLimit_; }
+  long long RecordBytes() const;
+  bool Recording() const { return recording_; }
+  // Where the record is written: $TMPDIR, or /tmp where it is not set.
+  static QString Folder();
 
   // A new run: forgets the old one. `text5` and `text6` are what the
   // readout boxes show at the start; a box that the example never sets
-  // keeps it in the saved data. False when the temporary file cannot be
+  // keeps it in the saved data. False when the record's file cannot be
   // made; the run is then kept for the plot only, and `Error` says why.
   bool Begin(const Dadeza& start, const QString& text5, const QString& text6);
   bool Active() const { return columns_ != nullptr; }
@@ -34,23 +52,40 @@ class RunHistory {
   // After a step: its row, with the readouts as RunColumns::Read takes them.
   void Record(const Dadeza& m, double text5, double text6);
 
+  // The steps of the run, and those of them the record holds.
   long Rows() const { return rows_; }
+  long RecordedRows() const;
+  // The first step the record holds, from 1.
+  long FirstRecorded() const { return recorded_ - RecordedRows() + 1; }
+  // Once, after the step whose row could not be written: why, with the
+  // folder's name. Empty otherwise.
+  QString TakeStopMessage();
   // The rows kept for the plot, each Columns().Count() values, oldest first.
   const std::vector<double>& Kept() const { return kept_; }
   long KeptRows() const;
   const double* Last() const { return last_.data(); }
 
-  // The CSV of every row: "tick," and the saved columns' names, then a line
-  // per step, numbers with 17 significant digits and a point, the readouts
+  // The CSV of the steps the record holds: "tick," and the saved columns'
+  // names, then a line per step, numbers with 17 significant digits and a point, the readouts
   // as their boxes show them. False with `Error` set when it fails.
   bool SaveCsv(const QString& path);
   const QString& Error() const { return error_; }
 
  private:
+  struct File;
+  void Flush();
+  void Stop(int error);
+
   long keptLimit_;
+  long recordLimit_;
   int example_ = -1;
   std::unique_ptr<RunColumns> columns_;
-  std::unique_ptr<QTemporaryFile> file_;
+  std::unique_ptr<File> file_;
+  bool recording_ = false;       // rows still go to the file
+  long recorded_ = 0;            // rows recorded: those on disk, then those pending
+  long written_ = 0;             // rows on disk (the file keeps the last recordLimit_)
+  std::vector<double> pending_;  // rows not yet written
+  QString stopMessage_;          // not yet taken
   long rows_ = 0;
   long stride_ = 1;
   QString text5_, text6_;

@@ -456,7 +456,7 @@ ModelDefinition Reader::Read() {
   ModelDefinition d;
   d.file = file_;
   if (text_.size() > kMaxModelFileBytes) {
-    Fail({}, QStringLiteral("файл больше 1 МБ: это не похоже на модель"));
+    Fail(SourcePlace{}, QStringLiteral("файл больше 1 МБ: это не похоже на модель"));
   }
   toml::table root;
   try {

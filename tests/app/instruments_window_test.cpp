@@ -55,7 +55,9 @@ TEST(Instruments, PictureMenuAndShortcuts) {
   }
   EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(),
             "Сохранить рисунок… Ctrl+S|Сохранить данные… Ctrl+Shift+S|"
-            "Копировать значения Ctrl+Shift+C|График… Ctrl+G");
+            "Копировать значения Ctrl+Shift+C|График… Ctrl+G| |" +
+                window.Instruments().RecordSummary().toStdString() + " ");
+  EXPECT_TRUE(window.Instruments().RecordSummary().contains(RunHistory::Folder()));
   EXPECT_EQ(window.Picture1->contextMenuPolicy(), Qt::CustomContextMenu);
   // The shortcuts work wherever the focus is in the window.
   for (QAction* action : window.Instruments().Actions()) {
