@@ -19,6 +19,7 @@
 
 #include "book/book_links.h"
 #include "window_logic/example_link.h"
+#include "window_logic/model_link.h"
 
 namespace vantelo {
 
@@ -69,6 +70,10 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
 }
 
 void BookNavigation::FollowLink(const QString& target) {
+  if (IsModelLink(target) && onModelLink) {
+    run_([&] { onModelLink(target); });
+    return;
+  }
   if (IsExampleLink(target)) {
     bool applied = false;
     run_([&] {
@@ -116,6 +121,13 @@ QString BookNavigation::Describe(const QString& target) const {
   const LinkVerdict verdict = JudgeLink(target);
   switch (verdict.action) {
     case LinkAction::Example: {
+      if (IsModelLink(target)) {
+        const ModelLinkParse model = ParseModelLink(target);
+        if (const auto* good = std::get_if<ModelLink>(&model)) {
+          return shown + QStringLiteral("\nМодель: ") + DescribeModelLink(*good);
+        }
+        return shown + QStringLiteral("\nНе выполнится: ") + std::get<LinkError>(model).reason;
+      }
       const ExampleLinkParse link = ParseExampleLink(target);
       if (const auto* good = std::get_if<ExampleLink>(&link)) {
         return shown + QStringLiteral("\nПример: ") + DescribeExampleLink(*good);

@@ -40,6 +40,9 @@ class BookNavigation : public QObject {
   // "начать пример": the window brings the example's surface to the front and
   // starts the run's record, as for its own clicks.
   std::function<void(bool started)> onExampleLink;
+  // Follows a link to a model file (vantelo:model/...); without it such a
+  // link is an example link that cannot be followed.
+  std::function<void(const QString& target)> onModelLink;
   // Whether the selected example has a section in the loaded book.
   bool CanOpenInBook() const;
   void OpenInBook();

@@ -25,6 +25,10 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), "
                      "которую открыть вместо сохранённой."));
   options.addHelpOption();
+  const QCommandLineOption model(QStringLiteral("model"),
+                                 QStringLiteral("Открыть окно модели из файла FILE."),
+                                 QStringLiteral("FILE"));
+  options.addOption(model);
   options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("книга"),
                                 QStringLiteral("[FILE]"));
   options.process(app);
@@ -38,6 +42,10 @@ int main(int argc, char* argv[]) {
     window.RestoreBook();
   } else {
     window.OpenBookFile(files.first());
+  }
+  // vantelo --model FILE: the model's window over the main one.
+  for (const QString& file : options.values(model)) {
+    window.Models().Open(file);
   }
   return QApplication::exec();
 }

@@ -58,28 +58,6 @@ constexpr QSize kSmallestSize(360, 240);
 // The book box's width at the default size; the right-hand column begins after it.
 constexpr int kBookWidth = 687;
 
-QString PaceName(Pace pace) {
-  switch (pace) {
-    case Pace::Quarter:
-      return QStringLiteral("x1/4");
-    case Pace::Half:
-      return QStringLiteral("x1/2");
-    case Pace::Normal:
-      return QStringLiteral("x1");
-    case Pace::Double:
-      return QStringLiteral("x2");
-    case Pace::Fourfold:
-      return QStringLiteral("x4");
-    case Pace::Eightfold:
-      return QStringLiteral("x8");
-    case Pace::Sixteenfold:
-      return QStringLiteral("x16");
-    case Pace::Fastest:
-      return QStringLiteral("как можно быстрее");
-  }
-  return {};
-}
-
 // The window is frozen for the load, as a single-threaded window is: no
 // example step runs until it is over, also while one of its messages is open.
 // However the load ends, the steps resume, the hourglass goes and the bar is
@@ -169,6 +147,12 @@ FormRWindow::FormRWindow() {
       [this] { return static_cast<int>(form_->Model().ExampleNo); },
       [this](const std::function<void()>& action) { Run(action); });
   addActions(instruments_->Actions());
+  models_ = new ModelOpener(this, [this] {
+    return book_.BookPath.isEmpty() ? QCoreApplication::applicationDirPath() + u'/' + kBookFileName
+                                    : book_.BookPath;
+  });
+  addAction(models_->OpenAction());
+  navigation_->onModelLink = [this](const QString& target) { models_->FollowLink(target); };
 
   Connect();
   Run([this] { form_->Form_Load(); });
@@ -326,6 +310,7 @@ void FormRWindow::CreatePaceActions() {
 void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
   QMenu menu(this);
   instruments_->AddTo(menu, picture);
+  menu.addAction(models_->OpenAction());
   menu.addSection(QStringLiteral("Темп примера"));
   for (Pace pace : kPaces) {
     menu.addAction(paceActions_[pace]);

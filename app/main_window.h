@@ -28,6 +28,7 @@
 #include "app/book_view.h"
 #include "app/description_window.h"
 #include "app/instrument_actions.h"
+#include "app/model_opener.h"
 #include "app/narration.h"
 #include "app/qt_controls.h"
 #include "app/settings.h"
@@ -63,6 +64,7 @@ class FormRWindow : public QWidget {
   void RestoreBook();
   // A book given on the command line, dropped, or chosen: see BookView::OpenFile.
   bool OpenBookFile(const QString& path);
+  ModelOpener& Models() { return *models_; }
   Narrator& Narration() { return *narrator_; }
   // The surfaces' colours at 3 : 1 or more against their background.
   QAction* HighContrastAction() const { return highContrast_; }
@@ -181,6 +183,7 @@ class FormRWindow : public QWidget {
   ViewerState restored_;
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
+  ModelOpener* models_ = nullptr;  // a child of the window, which deletes it
   std::unique_ptr<Narrator> narrator_;
 };
 

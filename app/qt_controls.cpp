@@ -198,4 +198,26 @@ void PictureBox::paintEvent(QPaintEvent* event) {
   }
 }
 
+QString PaceName(Pace pace) {
+  switch (pace) {
+    case Pace::Quarter:
+      return QStringLiteral("x1/4");
+    case Pace::Half:
+      return QStringLiteral("x1/2");
+    case Pace::Normal:
+      return QStringLiteral("x1");
+    case Pace::Double:
+      return QStringLiteral("x2");
+    case Pace::Fourfold:
+      return QStringLiteral("x4");
+    case Pace::Eightfold:
+      return QStringLiteral("x8");
+    case Pace::Sixteenfold:
+      return QStringLiteral("x16");
+    case Pace::Fastest:
+      return QStringLiteral("как можно быстрее");
+  }
+  return {};
+}
+
 }  // namespace vantelo

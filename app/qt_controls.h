@@ -100,6 +100,9 @@ class QtTimer : public Timer {
   QElapsedTimer clock_;
 };
 
+// The pace as the pace menus name it: "x1/4" .. "x16", "как можно быстрее".
+QString PaceName(Pace pace);
+
 // The slider's own valueChanged signal runs the change handler, both for the
 // user's moves and for positions the program sets.
 class QtSlider : public Slider {

@@ -2,6 +2,12 @@
 
 namespace vantelo {
 
+RunColumns::RunColumns(std::vector<Column> columns, std::vector<int> accuracy, int saved)
+    : saved_(saved),
+      textColumns_(0),
+      columns_(std::move(columns)),
+      accuracy_(std::move(accuracy)) {}
+
 RunColumns::RunColumns(const Dadeza& start) {
   columns_.push_back({QStringLiteral("T"), QStringLiteral("с")});
   for (const StateVariable& v : kStateVariables) {

@@ -28,6 +28,14 @@ class RunColumns {
 
   // At the start of a run, from the state its start routine set.
   explicit RunColumns(const Dadeza& start);
+  // The columns of a run that keeps its own record (a model file's): the
+  // first `saved` are what "Сохранить данные…" writes, all as numbers.
+  RunColumns(std::vector<Column> columns, std::vector<int> accuracy, int saved);
+
+  // How many of the first columns are saved, and how many of those, at
+  // their end, are readouts saved as their boxes show them.
+  int Saved() const { return saved_; }
+  int TextColumns() const { return textColumns_; }
 
   const std::vector<Column>& Columns() const { return columns_; }
   int Count() const { return static_cast<int>(columns_.size()); }
@@ -40,6 +48,7 @@ class RunColumns {
   void Read(const Dadeza& m, double text5, double text6, double* row);
 
  private:
+  int saved_ = kSaved, textColumns_ = 2;
   std::vector<Column> columns_;
   std::vector<int> accuracy_;
   std::unique_ptr<ExampleReadings> readings_;  // the example's own, if any

@@ -18,9 +18,6 @@ namespace vantelo {
 
 namespace {
 
-constexpr std::size_t kRowDoubles = RunColumns::kSaved;
-constexpr long long kRowBytes = static_cast<long long>(sizeof(double) * kRowDoubles);
-
 // Rows are written in blocks of this many.
 constexpr long kBlockRows = 512;
 
@@ -52,8 +49,16 @@ RunHistory::RunHistory(RunHistory&&) noexcept = default;
 RunHistory& RunHistory::operator=(RunHistory&&) noexcept = default;
 RunHistory::~RunHistory() = default;
 
+std::size_t RunHistory::RowDoubles() const {
+  return static_cast<std::size_t>(columns_ ? columns_->Saved() : RunColumns::kSaved);
+}
+
+long long RunHistory::RowBytes() const {
+  return static_cast<long long>(sizeof(double) * RowDoubles());
+}
+
 long long RunHistory::RecordBytes() const {
-  return recordLimit_ * kRowBytes;
+  return recordLimit_ * RowBytes();
 }
 
 QString RunHistory::Folder() {
@@ -62,10 +67,16 @@ QString RunHistory::Folder() {
 }
 
 bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
-  columns_ = std::make_unique<RunColumns>(start);
-  example_ = start.ExampleNo;
   text5_ = text5;
   text6_ = text6;
+  const bool begun = Begin(std::make_unique<RunColumns>(start));
+  example_ = start.ExampleNo;
+  return begun;
+}
+
+bool RunHistory::Begin(std::unique_ptr<RunColumns> columns) {
+  columns_ = std::move(columns);
+  example_ = -1;
   rows_ = 0;
   stride_ = 1;
   kept_.clear();
@@ -113,14 +124,16 @@ QString RunHistory::TakeStopMessage() {
 
 // Writes the pending rows where the oldest ones were, once the file is full.
 void RunHistory::Flush() {
-  const long rows = static_cast<long>(pending_.size() / kRowDoubles);
+  const std::size_t rowDoubles = RowDoubles();
+  const long long rowBytes = RowBytes();
+  const long rows = static_cast<long>(pending_.size() / rowDoubles);
   long done = 0;
   while (done < rows) {
     const long at = (written_ + done) % recordLimit_;
     const long n = std::min(rows - done, recordLimit_ - at);
-    const char* bytes = reinterpret_cast<const char*>(pending_.data() + done * kRowDoubles);
-    long long left = n * kRowBytes;
-    off_t offset = static_cast<off_t>(at * kRowBytes);
+    const char* bytes = reinterpret_cast<const char*>(pending_.data() + done * rowDoubles);
+    long long left = n * rowBytes;
+    off_t offset = static_cast<off_t>(at * rowBytes);
     while (left > 0) {
       const ssize_t w = ::pwrite(file_->fd, bytes, static_cast<std::size_t>(left), offset);
       if (w < 0 && errno == EINTR) {
@@ -130,7 +143,7 @@ void RunHistory::Flush() {
         // The rows of this block stay pending: they are saved from memory.
         Stop(w < 0 ? errno : ENOSPC);
         pending_.erase(pending_.begin(),
-                       pending_.begin() + static_cast<std::ptrdiff_t>(done * kRowDoubles));
+                       pending_.begin() + static_cast<std::ptrdiff_t>(done * rowDoubles));
         written_ += done;
         return;
       }
@@ -164,10 +177,23 @@ void RunHistory::Record(const Dadeza& m, double text5, double text6) {
     return;
   }
   columns_->Read(m, text5, text6, last_.data());
+  Keep();
+}
+
+void RunHistory::Record(const double* row) {
+  if (!columns_) {
+    return;
+  }
+  std::copy_n(row, last_.size(), last_.begin());
+  Keep();
+}
+
+void RunHistory::Keep() {
+  const std::size_t rowDoubles = RowDoubles();
   if (recording_) {
-    pending_.insert(pending_.end(), last_.begin(), last_.begin() + kRowDoubles);
+    pending_.insert(pending_.end(), last_.begin(), last_.begin() + rowDoubles);
     ++recorded_;
-    if (static_cast<long>(pending_.size() / kRowDoubles) == kBlockRows) {
+    if (static_cast<long>(pending_.size() / rowDoubles) == kBlockRows) {
       Flush();
     }
   }
@@ -201,8 +227,12 @@ bool RunHistory::SaveCsv(const QString& path) {
     error_ = out.errorString();
     return false;
   }
+  const std::size_t rowDoubles = RowDoubles();
+  const long long rowBytes = RowBytes();
+  const int saved = columns_->Saved();
+  const int numbers = saved - columns_->TextColumns();
   QStringList header = {QStringLiteral("tick")};
-  for (int c = 0; c < RunColumns::kSaved; ++c) {
+  for (int c = 0; c < saved; ++c) {
     header << columns_->Columns()[static_cast<std::size_t>(c)].name;
   }
   out.write(header.join(QLatin1Char(',')).toUtf8() + '\n');
@@ -210,16 +240,16 @@ bool RunHistory::SaveCsv(const QString& path) {
   // The steps from `first` on: those before written_ from the file (where
   // the last recordLimit_ of them are), the rest from memory.
   const long first = FirstRecorded() - 1;
-  std::vector<double> chunk(static_cast<std::size_t>(kBlockRows) * kRowDoubles);
+  std::vector<double> chunk(static_cast<std::size_t>(kBlockRows) * rowDoubles);
   for (long row = first; row < recorded_;) {
     const double* rows = nullptr;
     long n = 0;
     if (row < written_) {
       const long at = row % recordLimit_;
       n = std::min({written_ - row, kBlockRows, recordLimit_ - at});
-      const long long bytes = n * kRowBytes;
+      const long long bytes = n * rowBytes;
       if (!file_ || ::pread(file_->fd, chunk.data(), static_cast<std::size_t>(bytes),
-                            static_cast<off_t>(at * kRowBytes)) != bytes) {
+                            static_cast<off_t>(at * rowBytes)) != bytes) {
         error_ = file_ ? Reason(errno) : QStringLiteral("файл записи прогона пропал");
         out.cancelWriting();
         return false;
@@ -227,17 +257,17 @@ bool RunHistory::SaveCsv(const QString& path) {
       rows = chunk.data();
     } else {
       n = recorded_ - row;
-      rows = pending_.data() + (row - written_) * static_cast<long>(kRowDoubles);
+      rows = pending_.data() + (row - written_) * static_cast<long>(rowDoubles);
     }
     QByteArray text;
     for (long r = 0; r < n; ++r) {
-      const double* values = rows + r * static_cast<long>(kRowDoubles);
+      const double* values = rows + r * static_cast<long>(rowDoubles);
       text += QByteArray::number(row + r + 1);
-      for (int c = 0; c < RunColumns::kSaved - 2; ++c) {
+      for (int c = 0; c < numbers; ++c) {
         text += ',' + QByteArray::number(values[c], 'g', 17);
       }
-      for (int c = RunColumns::kSaved - 2; c < RunColumns::kSaved; ++c) {
-        const QString& fallback = c == RunColumns::kSaved - 2 ? text5_ : text6_;
+      for (int c = numbers; c < saved; ++c) {
+        const QString& fallback = c == numbers ? text5_ : text6_;
         text += ',' + CsvField(std::isnan(values[c]) ? fallback : NumToText(values[c])).toUtf8();
       }
       text += '\n';

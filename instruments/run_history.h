@@ -44,6 +44,8 @@ class RunHistory {
   // keeps it in the saved data. False when the record's file cannot be
   // made; the run is then kept for the plot only, and `Error` says why.
   bool Begin(const Dadeza& start, const QString& text5, const QString& text6);
+  // A new run with columns of its own, whose rows come whole to Record.
+  bool Begin(std::unique_ptr<RunColumns> columns);
   bool Active() const { return columns_ != nullptr; }
   // The number of the example the run is of.
   int Example() const { return example_; }
@@ -51,6 +53,8 @@ class RunHistory {
 
   // After a step: its row, with the readouts as RunColumns::Read takes them.
   void Record(const Dadeza& m, double text5, double text6);
+  // After a step of a run with columns of its own: its row, Columns().Count() values.
+  void Record(const double* row);
 
   // The steps of the run, and those of them the record holds.
   long Rows() const { return rows_; }
@@ -73,6 +77,10 @@ class RunHistory {
 
  private:
   struct File;
+  // The values and bytes of a saved row.
+  std::size_t RowDoubles() const;
+  long long RowBytes() const;
+  void Keep();
   void Flush();
   void Stop(int error);
 

@@ -545,6 +545,42 @@ std::vector<Model::Figure> Model::Figures() {
   return out;
 }
 
+std::vector<Model::Figure> Model::RowNames() const {
+  std::vector<Figure> out = {{QStringLiteral("t"), 0, false}};
+  for (const auto* group : {&d_.states, &d_.lets}) {
+    for (const NamedExpression& n : *group) {
+      out.push_back({QString::fromStdString(n.name), 0, false});
+    }
+  }
+  for (const NamedExpression& r : d_.readouts) {
+    out.push_back({QString::fromStdString(r.name), 0, false});
+  }
+  for (const NamedExpression& c : d_.conserved) {
+    const QString name = QString::fromStdString(c.name);
+    out.push_back({name, 0, false});
+    out.push_back({QStringLiteral("дрейф: ") + name, 0, true});
+  }
+  for (const NamedExpression& x : d_.exact) {
+    out.push_back({QStringLiteral("ошибка: ") + QString::fromStdString(x.name), 0, true});
+  }
+  return out;
+}
+
+void Model::Row(std::vector<double>& row) {
+  RefreshLets();
+  row.clear();
+  row.push_back(Time());
+  for (int slot : stateSlots_) {
+    row.push_back(names_.Value(slot));
+  }
+  for (int slot : letSlots_) {
+    row.push_back(names_.Value(slot));
+  }
+  for (const Figure& f : Figures()) {
+    row.push_back(f.value);
+  }
+}
+
 void Model::RecordTraces() {
   if (!keepTraces_ || !d_.hasView || !started_) {
     return;

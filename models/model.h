@@ -70,6 +70,12 @@ class Model {
   };
   std::vector<Figure> Figures();
 
+  // A row of the window's instruments: t, the states and the intermediate
+  // quantities (the saved columns), then the figures in their order.
+  // `RowNames` gives the names with whether each judges the accuracy.
+  std::vector<Figure> RowNames() const;
+  void Row(std::vector<double>& row);
+
   // Draws the picture: the grid, the kept traces and the items. Nothing for
   // a model without a view.
   void Draw(Surface& surface);

@@ -42,6 +42,7 @@
 #include "platform/qt_messages.h"
 #include "tools/output_file.h"
 #include "window_logic/example_link.h"
+#include "window_logic/model_link.h"
 
 namespace vantelo {
 namespace {
@@ -298,11 +299,25 @@ int Check(const Arguments& args) {
   }
   const QStringList names = DocumentBookmarks(document);
   const QSet<QString> bookmarks(names.begin(), names.end());
-  int examples = 0, internal = 0, other = 0, bad = 0;
+  int examples = 0, models = 0, internal = 0, other = 0, bad = 0;
   QString out;
   for (const BookLink& link : DocumentLinks(document)) {
     QString verdict;
-    if (IsExampleLink(link.target)) {
+    if (IsModelLink(link.target)) {
+      // The model's file is found as the viewer finds it beside this book,
+      // read and given the link's parameters.
+      ++models;
+      const ModelLinkParse parsed = ParseModelLink(link.target);
+      if (const auto* error = std::get_if<LinkError>(&parsed)) {
+        verdict = QStringLiteral("BAD  ") + error->reason;
+      } else {
+        const ModelLink& model = std::get<ModelLink>(parsed);
+        const auto opened = OpenLinkedModel(model, args.files[0]);
+        verdict = std::holds_alternative<LinkError>(opened)
+                      ? QStringLiteral("BAD  ") + std::get<LinkError>(opened).reason
+                      : QStringLiteral("ok   ") + DescribeModelLink(model);
+      }
+    } else if (IsExampleLink(link.target)) {
       ++examples;
       const ExampleLinkParse parsed = ParseExampleLink(link.target);
       if (const auto* error = std::get_if<LinkError>(&parsed)) {
@@ -338,9 +353,11 @@ int Check(const Arguments& args) {
   if (!without.isEmpty()) {
     out += QStringLiteral("no section bookmark: %1\n").arg(without.join(u' '));
   }
-  out += QStringLiteral("%1 links: %2 to examples, %3 within the book, %4 outside; %5 bad\n")
-             .arg(examples + internal + other)
+  out += QStringLiteral(
+             "%1 links: %2 to examples, %3 to models, %4 within the book, %5 outside; %6 bad\n")
+             .arg(examples + models + internal + other)
              .arg(examples)
+             .arg(models)
              .arg(internal)
              .arg(other)
              .arg(bad);

@@ -18,9 +18,9 @@ LinkError Fault(const QString& reason) {
   return LinkError{reason};
 }
 
-// Percent-decoding into UTF-8 text; characters already outside ASCII stand
-// for themselves, as a word processor may leave them.
-std::optional<QString> Decode(const QString& part) {
+}  // namespace
+
+std::optional<QString> DecodeLinkPart(const QString& part) {
   QByteArray bytes;
   for (qsizetype i = 0; i < part.size(); ++i) {
     if (part[i] != u'%') {
@@ -61,6 +61,8 @@ std::optional<double> LinkNumber(const QString& text) {
   }
   return value;
 }
+
+namespace {
 
 std::optional<LinkBox> BoxNamed(const QString& key) {
   const QString k = key.toLower();
@@ -136,8 +138,8 @@ ExampleLinkParse ParseExampleLink(const QString& target) {
   bool startSeen = false;
   for (const QString& pair : rest.mid(question + 1).split(u'&')) {
     const qsizetype eq = pair.indexOf(u'=');
-    const std::optional<QString> key = Decode(pair.left(eq));
-    const std::optional<QString> value = Decode(eq < 0 ? QString() : pair.mid(eq + 1));
+    const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
+    const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
     if (!key || !value) {
       return Fault(QStringLiteral("неверная %-запись в «%1»").arg(pair));
     }

@@ -52,6 +52,13 @@ struct LinkError {
 
 using ExampleLinkParse = std::variant<ExampleLink, LinkError>;
 
+// A part of a link percent-decoded into UTF-8 text (characters already
+// outside ASCII stand for themselves, as a word processor may leave them),
+// or nothing when the encoding is faulty.
+std::optional<QString> DecodeLinkPart(const QString& part);
+// A number written with "." or "," (sign and exponent allowed), or nothing.
+std::optional<double> LinkNumber(const QString& text);
+
 // Whether the target uses the examples' own scheme ("vantelo:", any case).
 // Such a link is never handed to a web browser, even when it is malformed.
 bool IsExampleLink(const QString& target);

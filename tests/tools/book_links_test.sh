@@ -23,6 +23,13 @@ for n in 0 1 2 3 4 5 6 7 8; do
   echo "$links" | grep -q "^vantelo:example/$n" || fail "no link to example $n"
 done
 
+# Every sample model has its link, and each checked out above (the file is
+# found beside the book, reads, and has the link's parameters).
+for model in pendulum damped_driven drag_projectile kepler predator_prey rlc bouncing_ball \
+  coupled_pendulums projectile; do
+  grep -q "^ok   модель $model\b" "$work/check" || fail "no good link to model $model"
+done
+
 # Every link sets up a run that starts without a message.
 for link in $links; do
   "$sim" --link "$link" --ticks 20 >"$work/out" 2>"$work/err" || fail "$link: exit $?"
