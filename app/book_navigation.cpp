@@ -54,7 +54,7 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
     FollowLink(url.toString());
   });
 
-  openInBook_ = new QAction(QStringLiteral("Открыть в книге"), window);
+  openInBook_ = new QAction(tr("Открыть в книге"), window);
   openInBook_->setObjectName(QStringLiteral("OpenInBook"));
   openInBook_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   openInBook_->setShortcutContext(Qt::WindowShortcut);
@@ -70,6 +70,22 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
 }
 
 void BookNavigation::FollowLink(const QString& target) {
+  const LinkVerdict verdict = JudgeLink(target);
+  if (verdict.action == LinkAction::Outside || verdict.action == LinkAction::Refused) {
+    // A refused link is told why there.
+    outside_.Follow(target);
+    return;
+  }
+  if (verdict.action == LinkAction::Bookmark) {
+    const QString name = InternalTarget(target.trimmed());
+    if (BookmarkPosition(*book_->document(), name) >= 0) {
+      ScrollTo(name);
+    } else {
+      messages_.Show(tr("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
+                     QStringLiteral("Vantelo"));
+    }
+    return;
+  }
   if (IsModelLink(target) && onModelLink) {
     run_([&] { onModelLink(target); });
     return;
@@ -87,18 +103,7 @@ void BookNavigation::FollowLink(const QString& target) {
       const ExampleLinkParse link = ParseExampleLink(target);
       onExampleLink(std::holds_alternative<ExampleLink>(link) && std::get<ExampleLink>(link).start);
     }
-    return;
   }
-  if (const QString name = InternalTarget(target); !name.isEmpty()) {
-    if (BookmarkPosition(*book_->document(), name) >= 0) {
-      ScrollTo(name);
-    } else {
-      messages_.Show(QStringLiteral("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
-                     QStringLiteral("Vantelo"));
-    }
-    return;
-  }
-  outside_.Follow(target);
 }
 
 bool BookNavigation::eventFilter(QObject* watched, QEvent* event) {
@@ -124,36 +129,36 @@ QString BookNavigation::Describe(const QString& target) const {
       if (IsModelLink(target)) {
         const ModelLinkParse model = ParseModelLink(target);
         if (const auto* good = std::get_if<ModelLink>(&model)) {
-          return shown + QStringLiteral("\nМодель: ") + DescribeModelLink(*good);
+          return shown + tr("\nМодель: ") + DescribeModelLink(*good);
         }
-        return shown + QStringLiteral("\nНе выполнится: ") + std::get<LinkError>(model).reason;
+        return shown + tr("\nНе выполнится: ") + std::get<LinkError>(model).reason;
       }
       const ExampleLinkParse link = ParseExampleLink(target);
       if (const auto* good = std::get_if<ExampleLink>(&link)) {
-        return shown + QStringLiteral("\nПример: ") + DescribeExampleLink(*good);
+        return shown + tr("\nПример: ") + DescribeExampleLink(*good);
       }
-      return shown + QStringLiteral("\nНе выполнится: ") + std::get<LinkError>(link).reason;
+      return shown + tr("\nНе выполнится: ") + std::get<LinkError>(link).reason;
     }
     case LinkAction::Bookmark:
-      return shown + QStringLiteral("\nМесто в этой книге");
+      return shown + tr("\nМесто в этой книге");
     case LinkAction::Outside:
       return shown + (verdict.scheme == u"mailto"
-                          ? QStringLiteral("\nОткроется в почтовой программе, после вопроса")
-                          : QStringLiteral("\nОткроется в браузере, после вопроса"));
+                          ? tr("\nОткроется в почтовой программе, после вопроса")
+                          : tr("\nОткроется в браузере, после вопроса"));
     case LinkAction::Refused:
       break;
   }
-  return shown + QStringLiteral("\nНе откроется. ") + RefusalText(verdict);
+  return shown + tr("\nНе откроется. ") + RefusalText(verdict);
 }
 
 OutsideLinks::Answer BookNavigation::Ask(const QString& shown) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Ссылка"),
-                  QStringLiteral("Открыть ссылку в другой программе?\n\n%1").arg(shown),
-                  QMessageBox::NoButton, book_->window());
-  QPushButton* open = box.addButton(QStringLiteral("Открыть"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  QMessageBox box(QMessageBox::Question, LinkTitle(),
+                  tr("Открыть ссылку в другой программе?\n\n%1").arg(shown), QMessageBox::NoButton,
+                  book_->window());
+  QPushButton* open = box.addButton(tr("Открыть"), QMessageBox::AcceptRole);
+  box.addButton(tr("Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(open);
-  auto* trust = new QCheckBox(QStringLiteral("Больше не спрашивать для этой книги"), &box);
+  auto* trust = new QCheckBox(tr("Больше не спрашивать для этой книги"), &box);
   box.setCheckBox(trust);
   box.exec();
   if (box.clickedButton() != open) {
@@ -202,12 +207,29 @@ int BookNavigation::CoveredHeight() const {
 void BookNavigation::ShowAtTop(int position) {
   QTextCursor at(book_->document());
   at.setPosition(std::clamp(position, 0, book_->document()->characterCount() - 1));
+  QScrollBar* bar = SizedScrollBar();
+  bar->setValue(bar->value() + book_->cursorRect(at).top() - CoveredHeight());
+}
+
+void BookNavigation::Reveal(int position) {
+  QTextCursor at(book_->document());
+  at.setPosition(std::clamp(position, 0, book_->document()->characterCount() - 1));
+  QScrollBar* bar = SizedScrollBar();
+  const QRect rect = book_->cursorRect(at);
+  const int top = CoveredHeight();
+  const int bottom = book_->viewport()->height();
+  if (rect.top() < top || rect.bottom() > bottom) {
+    bar->setValue(bar->value() + rect.top() - top - (bottom - top) / 3);
+  }
+}
+
+QScrollBar* BookNavigation::SizedScrollBar() {
   QScrollBar* bar = book_->verticalScrollBar();
   // A book just read is laid out, and its scroll bar sized, only once the
-  // event loop runs again: the place may lie beyond the bar's end until then.
+  // event loop runs again: a place may lie beyond the bar's end until then.
   const int height = qCeil(book_->document()->documentLayout()->documentSize().height());
   bar->setMaximum(std::max(bar->maximum(), height - book_->viewport()->height()));
-  bar->setValue(bar->value() + book_->cursorRect(at).top() - CoveredHeight());
+  return bar;
 }
 
 int BookNavigation::PlaceInView() const {

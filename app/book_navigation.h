@@ -6,9 +6,11 @@
 // its section.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <functional>
@@ -21,6 +23,8 @@
 namespace vantelo {
 
 class BookNavigation : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(BookNavigation)
+
  public:
   // Runs a handler of the window the way the window runs its own.
   using Runner = std::function<void(const std::function<void()>&)>;
@@ -51,6 +55,9 @@ class BookNavigation : public QObject {
   int CoveredHeight() const;
   // Scrolls a position of the book to the top of the part no surface covers.
   void ShowAtTop(int position);
+  // Brings a position into the part no surface covers: where it is when it is
+  // in sight already, else a third of the way down, with some text above it.
+  void Reveal(int position);
   // The position at the top of the part of the book that the reader sees.
   int PlaceInView() const;
 
@@ -64,6 +71,9 @@ class BookNavigation : public QObject {
   // Shows the bookmark at the top of the part of the book that no drawing
   // surface covers, so that a section opened beside a running example is seen.
   void ScrollTo(const QString& bookmark);
+  // The book's scroll bar, sized for the whole book even before the event
+  // loop has run since the book was read.
+  QScrollBar* SizedScrollBar();
 
   QTextBrowser* book_;
   QListWidget* list_;

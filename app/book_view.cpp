@@ -11,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -50,19 +49,7 @@ BookView::BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigati
 
   navigation_.onLeave = [this] { LeavePlace(); };
   find_->onLeave = [this] { LeavePlace(); };
-  find_->reveal = [this](int position) {
-    // A match already in sight stays where it is; another one comes to a
-    // third of the way down, with some text above it.
-    QTextCursor at(book_->document());
-    at.setPosition(position);
-    const QRect rect = book_->cursorRect(at);
-    const int top = navigation_.CoveredHeight();
-    const int bottom = book_->viewport()->height();
-    if (rect.top() < top || rect.bottom() > bottom) {
-      QScrollBar* bar = book_->verticalScrollBar();
-      bar->setValue(bar->value() + rect.top() - top - (bottom - top) / 3);
-    }
-  };
+  find_->reveal = [this](int position) { navigation_.Reveal(position); };
   contents_->go = [this](int position) {
     LeavePlace();
     GoToPlace(position);
@@ -99,60 +86,66 @@ void BookView::CreateBar() {
     auto* tool = new QToolButton(bar_);
     tool->setObjectName(QLatin1String(name));
     tool->setDefaultAction(action);
+    // Read by its name, also where the bar shows a sign or a figure.
+    tool->setAccessibleName(action->text());
     tool->setAutoRaise(true);
     tool->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(tool);
     return tool;
   };
 
-  contentsAction_ = Action(QStringLiteral("Содержание"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
+  contentsAction_ = Action(tr("Содержание"), {QKeySequence(Qt::CTRL | Qt::Key_T)},
                            [this] { ShowContents(contentsAction_->isChecked()); });
   contentsAction_->setCheckable(true);
   contentsAction_->setObjectName(QStringLiteral("ShowContents"));
   button(contentsAction_, "ContentsButton");
-  back_ = Action(QStringLiteral("◀ Назад"), QKeySequence::keyBindings(QKeySequence::Back),
+  // The keyboard's own back and forward keys, where it has them, do the same.
+  back_ = Action(tr("Назад"), {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)},
                  [this] { Back(); });
-  forward_ = Action(QStringLiteral("Вперёд ▶"), QKeySequence::keyBindings(QKeySequence::Forward),
-                    [this] { Forward(); });
+  back_->setIconText(tr("◀ Назад"));
+  forward_ =
+      Action(tr("Вперёд"), {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)},
+             [this] { Forward(); });
+  forward_->setIconText(tr("Вперёд ▶"));
   button(back_, "BackButton");
   button(forward_, "ForwardButton");
   layout->addSpacing(8);
 
-  button(Action(QStringLiteral("Найти"), QKeySequence::keyBindings(QKeySequence::Find),
-                [this] { find_->Open(); }),
+  button(Action(tr("Найти"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { find_->Open(); }),
          "FindButton");
-  Action(QStringLiteral("Найти далее"), QKeySequence::keyBindings(QKeySequence::FindNext), [this] {
+  // F3 alone: the Ctrl+G of other programs draws the run's plot here.
+  Action(tr("Найти далее"), {QKeySequence(Qt::Key_F3)}, [this] {
     find_->Open();
     find_->Next();
   });
-  Action(QStringLiteral("Найти назад"), QKeySequence::keyBindings(QKeySequence::FindPrevious),
-         [this] {
-           find_->Open();
-           find_->Previous();
-         });
+  Action(tr("Найти назад"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] {
+    find_->Open();
+    find_->Previous();
+  });
   layout->addSpacing(8);
 
-  button(Action(QStringLiteral("−"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                [this] { SetZoom(ZoomOut(zoom_)); }),
-         "ZoomOutButton");
-  QAction* actual = Action(QStringLiteral("100 %"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                           [this] { SetZoom(100); });
-  actual->setToolTip(QStringLiteral("Обычный размер (Ctrl+0)"));
+  // The bar shows the zoom as signs and a figure; F1 and the tooltips name it.
+  QAction* smaller = Action(tr("Мельче"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                            [this] { SetZoom(ZoomOut(zoom_)); });
+  smaller->setIconText(QStringLiteral("−"));
+  button(smaller, "ZoomOutButton");
+  QAction* actual =
+      Action(tr("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(100); });
   zoomShown_ = button(actual, "ZoomButton");
-  button(Action(QStringLiteral("+"),
-                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                [this] { SetZoom(ZoomIn(zoom_)); }),
-         "ZoomInButton");
+  QAction* larger =
+      Action(tr("Крупнее"),
+             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+             [this] { SetZoom(ZoomIn(zoom_)); });
+  larger->setIconText(QStringLiteral("+"));
+  button(larger, "ZoomInButton");
   layout->addStretch(1);
 
-  button(Action(QStringLiteral("Открыть книгу…"), QKeySequence::keyBindings(QKeySequence::Open),
+  button(Action(tr("Открыть книгу…"), {QKeySequence(Qt::CTRL | Qt::Key_O)},
                 [this] { ChooseAndOpen(); }),
          "OpenButton");
-  button(Action(QStringLiteral("Печать…"), QKeySequence::keyBindings(QKeySequence::Print),
-                [this] { Print(); }),
+  button(Action(tr("Печать…"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { Print(); }),
          "PrintButton");
-  button(Action(QStringLiteral("Сохранить как PDF…"), {}, [this] { ChooseAndSavePdf(); }),
-         "PdfButton");
+  button(Action(tr("Сохранить как PDF…"), {}, [this] { ChooseAndSavePdf(); }), "PdfButton");
 }
 
 void BookView::SetGeometry(const QRect& area) {
@@ -216,7 +209,7 @@ bool BookView::OpenFile(const QString& path) {
   QString reason;
   const std::optional<QByteArray> bytes = ReadBookBytes(path, reason);
   if (!bytes) {
-    messages_.Show(QStringLiteral("Не удалось открыть книгу «%1»: %2").arg(name, reason),
+    messages_.Show(tr("Не удалось открыть книгу «%1»: %2").arg(name, reason),
                    QStringLiteral("Vantelo"));
     return false;
   }
@@ -224,26 +217,25 @@ bool BookView::OpenFile(const QString& path) {
   if (IsPlainRtf(*bytes)) {
     rtf = bytes;
   } else if (!CanBeSealed(*bytes)) {
-    messages_.Show(QStringLiteral("Файл «%1» — не книга: это не книга Vantelo и не документ "
-                                  "RTF.")
+    messages_.Show(tr("Файл «%1» — не книга: это не книга Vantelo и не документ "
+                      "RTF.")
                        .arg(name),
                    QStringLiteral("Vantelo"));
     return false;
   } else {
     rtf = OpenSealedQuietly(*bytes, kBookPassword);
-    QString prompt = QStringLiteral("Книга «%1» закрыта другим паролем.\nВведите её пароль:");
+    QString prompt = tr("Книга «%1» закрыта другим паролем.\nВведите её пароль:");
     while (!rtf) {
       bool ok = false;
-      const QString password =
-          QInputDialog::getText(window_, QStringLiteral("Пароль книги"), prompt.arg(name),
-                                QLineEdit::Password, QString(), &ok);
+      const QString password = QInputDialog::getText(window_, tr("Пароль книги"), prompt.arg(name),
+                                                     QLineEdit::Password, QString(), &ok);
       if (!ok) {
         return false;  // the reader chose not to open it: the book shown stays
       }
       rtf = OpenSealedQuietly(*bytes, password);
-      prompt = QStringLiteral(
-          "Пароль не подошёл (или файл «%1» повреждён).\nВведите пароль "
-          "книги ещё раз:");
+      prompt =
+          tr("Пароль не подошёл (или файл «%1» повреждён).\nВведите пароль "
+             "книги ещё раз:");
     }
   }
   if (onOpened) {
@@ -263,8 +255,8 @@ bool BookView::SetZoom(int percent) {
   const double height = document.documentLayout()->documentSize().height();
   if (!ZoomFits(height, zoom_, percent)) {
     QToolTip::showText(zoomShown_->mapToGlobal(QPoint(0, 0)),
-                       QStringLiteral("Крупнее нельзя: книга слишком длинная, текст перестал бы "
-                                      "помещаться в окно просмотра."),
+                       tr("Крупнее нельзя: книга слишком длинная, текст перестал бы "
+                          "помещаться в окно просмотра."),
                        zoomShown_);
     return false;
   }
@@ -277,7 +269,7 @@ bool BookView::SetZoom(int percent) {
 }
 
 void BookView::ShowZoom() {
-  zoomShown_->defaultAction()->setText(QStringLiteral("%1 %").arg(zoom_));
+  zoomShown_->defaultAction()->setIconText(tr("%1 %").arg(zoom_));
   find_->Highlight();
 }
 
@@ -319,9 +311,8 @@ void BookView::UpdateHistoryActions() {
 
 void BookView::ChooseAndOpen() {
   const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
-  const QString path =
-      QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть книгу"), folder,
-                                   QStringLiteral("Книги (*.oco *.rtf);;Все файлы (*)"));
+  const QString path = QFileDialog::getOpenFileName(window_, tr("Открыть книгу"), folder,
+                                                    tr("Книги (*.oco *.rtf);;Все файлы (*)"));
   if (!path.isEmpty()) {
     OpenFile(path);
   }
@@ -346,7 +337,7 @@ void BookView::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(window_->windowTitle());
   QPrintDialog dialog(&printer, window_);
-  dialog.setWindowTitle(QStringLiteral("Печать книги"));
+  dialog.setWindowTitle(tr("Печать книги"));
   const bool selected = book_->textCursor().hasSelection();
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selected);
   if (selected) {
@@ -357,7 +348,7 @@ void BookView::Print() {
   }
   PrintedCopy(printer.printRange() == QPrinter::Selection)->print(&printer);
   if (printer.printerState() == QPrinter::Error) {
-    messages_.Show(QStringLiteral("Не удалось напечатать книгу: принтер сообщил об ошибке."),
+    messages_.Show(tr("Не удалось напечатать книгу: принтер сообщил об ошибке."),
                    QStringLiteral("Vantelo"));
   }
 }
@@ -376,18 +367,18 @@ bool BookView::SaveAsPdf(const QString& path) {
       return true;
     }
   }
-  messages_.Show(QStringLiteral("Не удалось сохранить PDF «%1»: %2").arg(path, file.errorString()),
+  messages_.Show(tr("Не удалось сохранить PDF «%1»: %2").arg(path, file.errorString()),
                  QStringLiteral("Vantelo"));
   return false;
 }
 
 void BookView::ChooseAndSavePdf() {
   const QFileInfo book(path_);
-  const QString suggested = path_.isEmpty() ? QStringLiteral("книга.pdf")
+  const QString suggested = path_.isEmpty() ? tr("книга.pdf")
                                             : book.absolutePath() + u'/' + book.completeBaseName() +
                                                   QStringLiteral(".pdf");
-  QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить книгу как PDF"),
-                                              suggested, QStringLiteral("PDF (*.pdf)"));
+  QString path = QFileDialog::getSaveFileName(window_, tr("Сохранить книгу как PDF"), suggested,
+                                              QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) {
     return;
   }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -28,6 +29,8 @@ class QTextDocument;
 namespace vantelo {
 
 class BookView : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(BookView)
+
  public:
   BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigation, MessageBox& messages);
 

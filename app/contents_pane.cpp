@@ -15,12 +15,13 @@ ContentsPane::ContentsPane(QTextBrowser* book, QWidget* parent) : QWidget(parent
   layout->setSpacing(0);
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("ContentsTree"));
-  tree_->setHeaderLabel(QStringLiteral("Содержание"));
+  tree_->setHeaderLabel(tr("Содержание"));
+  tree_->setAccessibleName(tr("Содержание книги"));
   tree_->setRootIsDecorated(true);
   tree_->setUniformRowHeights(true);
   tree_->setWordWrap(false);
   tree_->setTextElideMode(Qt::ElideRight);
-  empty_ = new QLabel(QStringLiteral("В этой книге нет заголовков."), this);
+  empty_ = new QLabel(tr("В этой книге нет заголовков."), this);
   empty_->setObjectName(QStringLiteral("ContentsEmpty"));
   empty_->setWordWrap(true);
   empty_->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -3,6 +3,7 @@
 // The book's contents beside the text: its headings as a tree. A click goes
 // to the heading; the section being read is marked as the text scrolls.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -15,6 +16,8 @@
 namespace vantelo {
 
 class ContentsPane : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ContentsPane)
+
  public:
   ContentsPane(QTextBrowser* book, QWidget* parent);
 

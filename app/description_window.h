@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -8,6 +9,8 @@ namespace vantelo {
 
 // The description window: what the program does and how to run an example.
 class Form1 : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(Form1)
+
  public:
   Form1();
 

@@ -17,10 +17,12 @@ const QColor kCurrent(255, 150, 50);
 // Beyond this many matches in view, the rest are not marked.
 constexpr int kMaxMarked = 2000;
 
-QToolButton* Tool(QWidget* parent, const QString& text, const QString& tip) {
+// A button shown as a sign, named in words for its tooltip and a screen reader.
+QToolButton* Tool(QWidget* parent, const QString& sign, const QString& name, const char* keys) {
   auto* button = new QToolButton(parent);
-  button->setText(text);
-  button->setToolTip(tip);
+  button->setText(sign);
+  button->setAccessibleName(name);
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(name, QLatin1String(keys)));
   button->setAutoRaise(true);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
@@ -34,18 +36,18 @@ FindBar::FindBar(QTextBrowser* book, QWidget* parent) : QWidget(parent), book_(b
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(4);
-  auto* caption = new QLabel(QStringLiteral("Найти:"), this);
+  auto* caption = new QLabel(tr("Найти:"), this);
   edit_ = new QLineEdit(this);
   edit_->setObjectName(QStringLiteral("FindText"));
   edit_->setClearButtonEnabled(true);
   edit_->installEventFilter(this);
   caption->setBuddy(edit_);
-  previous_ = Tool(this, QStringLiteral("▲"), QStringLiteral("Предыдущее (Shift+Enter, Shift+F3)"));
-  next_ = Tool(this, QStringLiteral("▼"), QStringLiteral("Следующее (Enter, F3)"));
+  previous_ = Tool(this, QStringLiteral("▲"), tr("Предыдущее"), "Shift+Enter, Shift+F3");
+  next_ = Tool(this, QStringLiteral("▼"), tr("Следующее"), "Enter, F3");
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("FindStatus"));
   status_->setMinimumWidth(90);
-  close_ = Tool(this, QStringLiteral("✕"), QStringLiteral("Закрыть (Esc)"));
+  close_ = Tool(this, QStringLiteral("✕"), tr("Закрыть поиск"), "Esc");
   layout->addWidget(caption);
   layout->addWidget(edit_, 1);
   layout->addWidget(previous_);
@@ -149,10 +151,10 @@ void FindBar::ShowStatus() {
   if (edit_->text().isEmpty()) {
     status_->clear();
   } else if (matches_.empty()) {
-    status_->setText(QStringLiteral("Не найдено"));
+    status_->setText(tr("Не найдено"));
     palette.setColor(QPalette::Base, QColor(255, 200, 200));
   } else {
-    status_->setText(QStringLiteral("%1 из %2").arg(Current()).arg(Count()));
+    status_->setText(tr("%1 из %2").arg(Current()).arg(Count()));
   }
   edit_->setPalette(palette);
 }

@@ -4,6 +4,7 @@
 // types, highlights every match in view, the current one in its own colour,
 // and says which of how many it is.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -15,6 +16,8 @@
 namespace vantelo {
 
 class FindBar : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(FindBar)
+
  public:
   FindBar(QTextBrowser* book, QWidget* parent);
 

@@ -32,16 +32,16 @@ InstrumentActions::InstrumentActions(QWidget* window, RunHistory& history,
       name_(std::move(name)),
       example_(std::move(example)),
       run_(std::move(run)) {
-  Add(QStringLiteral("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+  Add(tr("Сохранить рисунок…"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
     PictureBox* target = clicked_ ? clicked_ : picture_();
     clicked_ = nullptr;
     SavePicture(target);
   });
-  Add(QStringLiteral("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+  Add(tr("Сохранить данные…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
       [this] { SaveData(); });
-  Add(QStringLiteral("Копировать значения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+  Add(tr("Копировать значения"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
       [this] { CopyValues(); });
-  Add(QStringLiteral("График…"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowPlot(); });
+  Add(tr("График…"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { ShowPlot(); });
 }
 
 void InstrumentActions::Add(const QString& text, const QKeySequence& shortcut,
@@ -86,29 +86,29 @@ void InstrumentActions::RunStarted() {
 
 void InstrumentActions::SavePicture(PictureBox* picture) {
   const QString path = QFileDialog::getSaveFileName(
-      window_, QStringLiteral("Сохранить рисунок"),
+      window_, tr("Сохранить рисунок"),
       SuggestedPath(QStandardPaths::PicturesLocation, name_(example_()), QStringLiteral("png")),
-      QStringLiteral("Рисунок PNG (*.png)"));
+      tr("Рисунок PNG (*.png)"));
   if (path.isEmpty()) {
     return;
   }
   RememberFolder(path);
   // The picture as it is now, at its own size.
   if (!picture->surface().Image().save(path, "PNG")) {
-    Warn(window_, QStringLiteral("Не удалось сохранить рисунок в файл\n") + path);
+    Warn(window_, tr("Не удалось сохранить рисунок в файл\n") + path);
   }
 }
 
 void InstrumentActions::SaveData() {
   if (!history_.Active()) {
-    Warn(window_, QStringLiteral("Нет данных: сначала запустите пример."));
+    Warn(window_, tr("Нет данных: сначала запустите пример."));
     return;
   }
   const QString path =
-      QFileDialog::getSaveFileName(window_, QStringLiteral("Сохранить данные"),
+      QFileDialog::getSaveFileName(window_, tr("Сохранить данные"),
                                    SuggestedPath(QStandardPaths::DocumentsLocation,
                                                  name_(history_.Example()), QStringLiteral("csv")),
-                                   QStringLiteral("Таблица CSV (*.csv)"));
+                                   tr("Таблица CSV (*.csv)"));
   if (path.isEmpty()) {
     return;
   }
@@ -118,8 +118,7 @@ void InstrumentActions::SaveData() {
   const bool saved = history_.SaveCsv(path);
   QApplication::restoreOverrideCursor();
   if (!saved) {
-    Warn(window_,
-         QStringLiteral("Не удалось сохранить данные в файл\n%1\n%2").arg(path, history_.Error()));
+    Warn(window_, tr("Не удалось сохранить данные в файл\n%1\n%2").arg(path, history_.Error()));
   }
 }
 

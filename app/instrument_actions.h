@@ -7,6 +7,7 @@
 // surfaces.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -21,6 +22,8 @@
 namespace vantelo {
 
 class InstrumentActions : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(InstrumentActions)
+
  public:
   // Runs an action the way the window runs its handlers.
   using Runner = std::function<void(const std::function<void()>&)>;

@@ -21,15 +21,18 @@ int main(int argc, char* argv[]) {
   vantelo::InstallTranslations(app);
 
   QCommandLineParser options;
-  options.setApplicationDescription(
-      QStringLiteral("Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), "
-                     "которую открыть вместо сохранённой."));
+  options.setApplicationDescription(QCoreApplication::translate(
+      "main",
+      "Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), "
+      "которую открыть вместо сохранённой."));
   options.addHelpOption();
-  const QCommandLineOption model(QStringLiteral("model"),
-                                 QStringLiteral("Открыть окно модели из файла FILE."),
-                                 QStringLiteral("FILE"));
+  const QCommandLineOption model(
+      QStringLiteral("model"),
+      QCoreApplication::translate("main", "Открыть окно модели из файла FILE."),
+      QStringLiteral("FILE"));
   options.addOption(model);
-  options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("книга"),
+  options.addPositionalArgument(QStringLiteral("FILE"),
+                                QCoreApplication::translate("main", "книга"),
                                 QStringLiteral("[FILE]"));
   options.process(app);
   const QStringList files = options.positionalArguments();

@@ -17,7 +17,9 @@
 #include <exception>
 #include <new>
 
+#include "app/help_window.h"
 #include "app/look.h"
+#include "app/pace_keys.h"
 #include "book/legible_text.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
@@ -159,7 +161,9 @@ FormRWindow::FormRWindow() {
   ShowExampleSurface();
 }
 
-FormRWindow::~FormRWindow() = default;
+FormRWindow::~FormRWindow() {
+  disconnect(focusWatch_);
+}
 
 void FormRWindow::CreateControls() {
   // The book fills the left part; the picture boxes lie over it, and the
@@ -182,8 +186,8 @@ void FormRWindow::CreateControls() {
 
   // The column's controls end at the window's right edge, and no caption
   // overlaps the box beside it.
-  Command1 = Button(this, "Command1", QStringLiteral("Загрузить текст"), 688, 128, 104, 20);
-  Command2 = Button(this, "Command2", QStringLiteral("Выход"), 742, 72, 49, 17);
+  Command1 = Button(this, "Command1", tr("Загрузить текст"), 688, 128, 104, 20);
+  Command2 = Button(this, "Command2", tr("Выход"), 742, 72, 49, 17);
   ProgressBar1 = Place(new QProgressBar(this), "ProgressBar1", 688, 110, 104, 15);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
@@ -193,11 +197,11 @@ void FormRWindow::CreateControls() {
   Text2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Text2->setTabChangesFocus(true);
   Text2->installEventFilter(this);
-  Command3 = Button(this, "Command3", QStringLiteral("начать пример"), 696, 232, 89, 17);
-  Command4 = Button(this, "Command4", QStringLiteral("остановить"), 696, 256, 89, 17);
-  Command5 = Button(this, "Command5", QStringLiteral("закрыть пример"), 696, 328, 96, 17);
-  Command6 = Button(this, "Command6", QStringLiteral("продолжить"), 696, 280, 89, 17);
-  Command7 = Button(this, "Command7", QStringLiteral("сделать 1 шаг "), 696, 304, 89, 17);
+  Command3 = Button(this, "Command3", tr("начать пример"), 696, 232, 89, 17);
+  Command4 = Button(this, "Command4", tr("остановить"), 696, 256, 89, 17);
+  Command5 = Button(this, "Command5", tr("закрыть пример"), 696, 328, 96, 17);
+  Command6 = Button(this, "Command6", tr("продолжить"), 696, 280, 89, 17);
+  Command7 = Button(this, "Command7", tr("сделать 1 шаг "), 696, 304, 89, 17);
   List1 = Place(new ExampleList(this), "List1", 688, 168, 104, 56);
   List1->viewport()->installEventFilter(this);
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -205,12 +209,12 @@ void FormRWindow::CreateControls() {
   Text4 = Box(this, "Text4", 748, 505, 44, 19);
   Text5 = Box(this, "Text5", 702, 528, 90, 19);
   Text6 = Box(this, "Text6", 702, 552, 90, 19);
-  Label1 = Caption(this, "Label1", QStringLiteral("№ примера"), 696, 152, 65, 17);
-  Label3 = Caption(this, "Label3", QStringLiteral("Alfa0, град"), 691, 508, 57, 17);
+  Label1 = Caption(this, "Label1", tr("№ примера"), 696, 152, 65, 17);
+  Label3 = Caption(this, "Label3", tr("Alfa0, град"), 691, 508, 57, 17);
   Slider1 = Place(new QSlider(Qt::Horizontal, this), "Slider1", 688, 368, 104, 17);
   Slider1->setRange(0, 100);
   Slider1->setValue(50);
-  Label4 = Caption(this, "Label4", QStringLiteral("начальная скорость"), 688, 352, 104, 17);
+  Label4 = Caption(this, "Label4", tr("начальная скорость"), 688, 352, 104, 17);
   // "начальная скорость" and the longest entries of the list ("4-Брахистохрона")
   // are a little wider than the column in the controls' face.
   QFont narrow = font();
@@ -219,7 +223,7 @@ void FormRWindow::CreateControls() {
   List1->setFont(narrow);
   Label6 = Caption(this, "Label6", QStringLiteral("T="), 688, 528, 17, 17);
   Label7 = Caption(this, "Label7", QStringLiteral("L="), 688, 552, 17, 17);
-  Command8 = Button(this, "Command8", QStringLiteral("Описание"), 696, 90, 65, 20);
+  Command8 = Button(this, "Command8", tr("Описание"), 696, 90, 65, 20);
   Image1 = Place(new QLabel(this), "Image1", 696, 0, 89, 89);
   Image1->setPixmap(VanteloIcon());
   Image1->setScaledContents(true);
@@ -237,9 +241,11 @@ void FormRWindow::CreateControls() {
   columnScroll_->setSingleStep(20);
   columnScroll_->hide();
   connect(columnScroll_, &QScrollBar::valueChanged, this, [this] { PlaceForSize(); });
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { ShowInColumn(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { ShowInColumn(now); });
   PlaceForSize();
+
+  NameControls();
 
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
@@ -253,6 +259,46 @@ void FormRWindow::CreateControls() {
   }
 }
 
+void FormRWindow::NameControls() {
+  // What a screen reader calls each control: a box and the slider by the
+  // caption beside them, the rest by what they are.
+  Label1->setBuddy(Text3);
+  Label3->setBuddy(Text4);
+  Label6->setBuddy(Text5);
+  Label7->setBuddy(Text6);
+  Label4->setBuddy(Slider1);
+  Text2->setAccessibleName(tr("Описание примера"));
+  List1->setAccessibleName(tr("Список примеров"));
+  RichTextBox1->setAccessibleName(tr("Книга"));
+  ProgressBar1->setAccessibleName(tr("Загрузка книги"));
+  Image1->setAccessibleName(tr("Эмблема Vantelo"));
+  Image1->setAccessibleDescription(tr("Щелчок показывает девиз"));
+  columnScroll_->setAccessibleName(tr("Прокрутка правой колонки"));
+  NameSlider();
+  // Where the keyboard is, also in the list, the book and the description,
+  // whose own frames do not show it.
+  const QString focusFrame = QStringLiteral(":focus { border: 2px solid palette(highlight); }");
+  for (QWidget* w : {static_cast<QWidget*>(List1), static_cast<QWidget*>(RichTextBox1),
+                     static_cast<QWidget*>(Text2)}) {
+    w->setStyleSheet(QLatin1String(w->metaObject()->className()) + focusFrame);
+  }
+}
+
+void FormRWindow::NameSlider() {
+  // The slider is read with its caption ("V0 = 10 м/с"), which follows it.
+  Slider1->setAccessibleName(Label4->text().trimmed());
+}
+
+void FormRWindow::ShowHelp() {
+  if (!help_) {
+    help_ = new HelpWindow(InstalledKeys(*this));
+    help_->setWindowIcon(windowIcon());
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
 void FormRWindow::CreateShortcuts() {
   // The run control's keys, top to bottom as the buttons stand.
   const std::pair<QPushButton*, Qt::Key> keys[] = {
@@ -261,12 +307,16 @@ void FormRWindow::CreateShortcuts() {
   };
   for (const auto& [button, key] : keys) {
     button->setShortcut(QKeySequence(key));
-    button->setToolTip(QStringLiteral("Клавиша ") +
-                       QKeySequence(key).toString(QKeySequence::NativeText));
+    button->setToolTip(tr("Клавиша ") + QKeySequence(key).toString(QKeySequence::NativeText));
   }
   for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     button->installEventFilter(this);
   }
+  helpAction_ = new QAction(tr("Клавиши программы"), this);
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(helpAction_, &QAction::triggered, this, [this] { Run([this] { ShowHelp(); }); });
+  addAction(helpAction_);
 }
 
 void FormRWindow::CreatePaceActions() {
@@ -278,16 +328,14 @@ void FormRWindow::CreatePaceActions() {
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
     paceActions_[pace] = action;
   }
-  // Ctrl++, Ctrl+- and Ctrl+0 zoom the book, as in every reader; the pace
-  // has the keys beside them.
-  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backslash));
+  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
   addActions(group->actions());
 
-  faster_ = new QAction(QStringLiteral("Быстрее"), this);
-  faster_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+  faster_ = new QAction(tr("Быстрее"), this);
+  faster_->setShortcut(FasterPaceKey());
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
-  slower_ = new QAction(QStringLiteral("Медленнее"), this);
-  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+  slower_ = new QAction(tr("Медленнее"), this);
+  slower_->setShortcut(SlowerPaceKey());
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
@@ -311,7 +359,7 @@ void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
   QMenu menu(this);
   instruments_->AddTo(menu, picture);
   menu.addAction(models_->OpenAction());
-  menu.addSection(QStringLiteral("Темп примера"));
+  menu.addSection(tr("Темп примера"));
   for (Pace pace : kPaces) {
     menu.addAction(paceActions_[pace]);
   }
@@ -326,10 +374,13 @@ void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
 void FormRWindow::SetPace(Pace pace) {
   timer2_->SetPace(pace);
   paceActions_[pace]->setChecked(true);
-  const QString text = QStringLiteral("Темп примера: ") + PaceName(pace);
+  const QString text = tr("Темп примера: ") + PaceName(pace);
   for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
-    picture->setToolTip(text + QStringLiteral("\nПравая кнопка мыши: выбор темпа; "
-                                              "Ctrl+] и Ctrl+[: быстрее и медленнее, Ctrl+\\: x1"));
+    picture->setToolTip(text + tr("\nПравая кнопка мыши: выбор темпа; "
+                                  "%1 и %2: быстрее и медленнее, %3: x1")
+                                   .arg(FasterPaceKey().toString(QKeySequence::NativeText),
+                                        SlowerPaceKey().toString(QKeySequence::NativeText),
+                                        OwnPaceKey().toString(QKeySequence::NativeText)));
   }
   if (isVisible()) {
     QToolTip::showText(mapToGlobal(QPoint(8, 8)), text, this);
@@ -452,8 +503,10 @@ void FormRWindow::Connect() {
       narrator_->Selected(List1->currentItem()->text());
     }
   });
-  connect(Slider1, &QSlider::valueChanged, this,
-          [this] { Run([this] { form_->Slider1_Change(); }); });
+  connect(Slider1, &QSlider::valueChanged, this, [this] {
+    Run([this] { form_->Slider1_Change(); });
+    NameSlider();
+  });
   connect(Timer2, &QTimer::timeout, this, [this] {
     if (busy_ == 0) {
       const int messages = messages_->Shown();
@@ -467,7 +520,7 @@ void FormRWindow::Connect() {
 
 void FormRWindow::StartHistory() {
   if (!history_.Begin(form_->Model(), text5_->Text(), text6_->Text())) {
-    messages_->Show(QStringLiteral("Данные этого прогона не будут сохранены: ") + history_.Error(),
+    messages_->Show(tr("Данные этого прогона не будут сохранены: ") + history_.Error(),
                     QStringLiteral("Vantelo"));
   }
   instruments_->RunStarted();
@@ -584,7 +637,7 @@ void FormRWindow::Command8_Click() {
 }
 
 void FormRWindow::Image1_Click() {
-  messages_->Show(QStringLiteral("Любите книгу - источник знаний"), QString());
+  messages_->Show(tr("Любите книгу - источник знаний"), QString());
 }
 
 void FormRWindow::resizeEvent(QResizeEvent* event) {

@@ -27,6 +27,7 @@
 #include "app/book_navigation.h"
 #include "app/book_view.h"
 #include "app/description_window.h"
+#include "app/help_window.h"
 #include "app/instrument_actions.h"
 #include "app/model_opener.h"
 #include "app/narration.h"
@@ -65,7 +66,10 @@ class FormRWindow : public QWidget {
   // A book given on the command line, dropped, or chosen: see BookView::OpenFile.
   bool OpenBookFile(const QString& path);
   ModelOpener& Models() { return *models_; }
+  BookNavigation& Navigation() { return *navigation_; }
   Narrator& Narration() { return *narrator_; }
+  // The keys at F1, while that window is open.
+  HelpWindow* Help() const { return help_; }
   // The surfaces' colours at 3 : 1 or more against their background.
   QAction* HighContrastAction() const { return highContrast_; }
   // Every handler of the window runs through here: whatever it throws is
@@ -112,6 +116,9 @@ class FormRWindow : public QWidget {
  private:
   void CreateControls();
   void CreateShortcuts();
+  void NameControls();
+  void NameSlider();
+  void ShowHelp();
   void CreatePaceActions();
   void Connect();
   // The right-hand column keeps to the right edge; the book takes the room
@@ -156,6 +163,9 @@ class FormRWindow : public QWidget {
   QWidget* column_ = nullptr;
   // Scrolls the column where the window is too low for it.
   QScrollBar* columnScroll_ = nullptr;
+  // Focus moves while the children are torn down; the window must stop
+  // listening before it is no longer a FormRWindow.
+  QMetaObject::Connection focusWatch_;
   bool screenWatched_ = false;
   // The controls of the right-hand column at the window's default size.
   std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
@@ -163,6 +173,8 @@ class FormRWindow : public QWidget {
   QAction* faster_ = nullptr;
   QAction* slower_ = nullptr;
   QAction* highContrast_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  QPointer<HelpWindow> help_;
   LastRead lastRead_;
 
   std::unique_ptr<LineEditBox> text3_, text4_, text5_, text6_;

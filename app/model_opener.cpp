@@ -31,7 +31,7 @@ QStringList DroppedFiles(const QMimeData* data) {
 
 ModelOpener::ModelOpener(QWidget* window, std::function<QString()> bookFile)
     : QObject(window), window_(window), bookFile_(std::move(bookFile)) {
-  open_ = new QAction(QStringLiteral("Открыть модель…"), window);
+  open_ = new QAction(tr("Открыть модель…"), window);
   open_->setObjectName(QStringLiteral("OpenModel"));
   open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   open_->setShortcutContext(Qt::WindowShortcut);
@@ -41,9 +41,8 @@ ModelOpener::ModelOpener(QWidget* window, std::function<QString()> bookFile)
     const QString folder =
         QFileInfo(SuggestedPath(QStandardPaths::DocumentsLocation, QString(), QString()))
             .absolutePath();
-    const QString path =
-        QFileDialog::getOpenFileName(window_, QStringLiteral("Открыть модель"), folder,
-                                     QStringLiteral("Модели (*.toml);;Все файлы (*)"));
+    const QString path = QFileDialog::getOpenFileName(window_, tr("Открыть модель"), folder,
+                                                      tr("Модели (*.toml);;Все файлы (*)"));
     if (!path.isEmpty()) {
       RememberFolder(path);
       Open(path);

@@ -6,6 +6,7 @@
 // window of its own.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +17,8 @@
 namespace vantelo {
 
 class ModelOpener : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(ModelOpener)
+
  public:
   // `bookFile` gives the file of the book shown now: its links find their
   // models in a folder "models" beside it.

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/look.h"
+#include "app/pace_keys.h"
 #include "app/save_path.h"
 #include "platform/number_text.h"
 
@@ -32,7 +33,7 @@ QPushButton* RunButton(const QString& caption, Qt::Key key, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
   button->setShortcut(QKeySequence(key));
-  button->setToolTip(QStringLiteral("Клавиша ") +
+  button->setToolTip(ModelWindow::tr("Клавиша ") +
                      QKeySequence(key).toString(QKeySequence::NativeText));
   return button;
 }
@@ -41,7 +42,7 @@ QPushButton* RunButton(const QString& caption, Qt::Key key, QWidget* parent) {
 
 ModelWindow::ModelWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowIcon(QIcon(VanteloIcon()));
-  setWindowTitle(QStringLiteral("Модель"));
+  setWindowTitle(tr("Модель"));
   resize(1180, 720);
   CreateControls();
   timer_ = new QTimer(this);
@@ -60,7 +61,7 @@ ModelWindow::ModelWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
       // Files are named after the model.
       [this](int) {
         return model_ && !model_->Definition().title.isEmpty() ? model_->Definition().title
-                                                               : QStringLiteral("Модель");
+                                                               : tr("Модель");
       },
       [] { return -1; }, [this](const std::function<void()>& action) { Run(action); });
   addActions(instruments_->Actions());
@@ -79,7 +80,7 @@ void ModelWindow::CreateControls() {
   auto* textSide = new QWidget(splitter);
   auto* textLayout = new QVBoxLayout(textSide);
   textLayout->setContentsMargins(0, 0, 0, 0);
-  textLayout->addWidget(new QLabel(QStringLiteral("Текст модели:"), textSide));
+  textLayout->addWidget(new QLabel(tr("Текст модели:"), textSide));
   editor_ = new CodeEditor(textSide);
   editor_->setObjectName(QStringLiteral("ModelText"));
   textLayout->addWidget(editor_, 1);
@@ -90,21 +91,21 @@ void ModelWindow::CreateControls() {
   error_->setStyleSheet(QStringLiteral("color: #c00000"));
   textLayout->addWidget(error_);
   auto* textButtons = new QHBoxLayout;
-  auto* apply = new QPushButton(QStringLiteral("Применить"), textSide);
+  auto* apply = new QPushButton(tr("Применить"), textSide);
   apply->setObjectName(QStringLiteral("Apply"));
   apply->setAutoDefault(false);
-  apply->setToolTip(QStringLiteral("Прочитать текст и запустить модель заново (Ctrl+Return)"));
+  apply->setToolTip(tr("Прочитать текст и запустить модель заново (Ctrl+Return)"));
   connect(apply, &QPushButton::clicked, this, [this] { Run([this] { Apply(); }); });
-  auto* save = new QPushButton(QStringLiteral("Сохранить модель как…"), textSide);
+  auto* save = new QPushButton(tr("Сохранить модель как…"), textSide);
   save->setObjectName(QStringLiteral("SaveModelAs"));
   save->setAutoDefault(false);
   connect(save, &QPushButton::clicked, this, [this] {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить модель"),
+        this, tr("Сохранить модель"),
         path_.isEmpty() ? SuggestedPath(QStandardPaths::DocumentsLocation, windowTitle(),
                                         QStringLiteral("toml"))
                         : path_,
-        QStringLiteral("Модель (*.toml)"));
+        tr("Модель (*.toml)"));
     if (!path.isEmpty()) {
       Run([this, path] { SaveAs(path); });
     }
@@ -142,11 +143,11 @@ void ModelWindow::CreateControls() {
   runLayout->addWidget(pictureFrame_, 0, Qt::AlignLeft);
 
   auto* buttons = new QHBoxLayout;
-  start_ = RunButton(QStringLiteral("начать"), Qt::Key_F5, runSide);
-  stop_ = RunButton(QStringLiteral("остановить"), Qt::Key_F6, runSide);
-  continue_ = RunButton(QStringLiteral("продолжить"), Qt::Key_F7, runSide);
-  step_ = RunButton(QStringLiteral("сделать 1 шаг"), Qt::Key_F8, runSide);
-  close_ = RunButton(QStringLiteral("закрыть"), Qt::Key_F9, runSide);
+  start_ = RunButton(tr("начать"), Qt::Key_F5, runSide);
+  stop_ = RunButton(tr("остановить"), Qt::Key_F6, runSide);
+  continue_ = RunButton(tr("продолжить"), Qt::Key_F7, runSide);
+  step_ = RunButton(tr("сделать 1 шаг"), Qt::Key_F8, runSide);
+  close_ = RunButton(tr("закрыть"), Qt::Key_F9, runSide);
   for (QPushButton* b : {start_, stop_, continue_, step_, close_}) {
     buttons->addWidget(b);
   }
@@ -165,9 +166,9 @@ void ModelWindow::CreateControls() {
   runLayout->addWidget(status_);
 
   auto* forms = new QHBoxLayout;
-  parameters_ = new QGroupBox(QStringLiteral("Параметры"), runSide);
+  parameters_ = new QGroupBox(tr("Параметры"), runSide);
   parameterForm_ = new QFormLayout(parameters_);
-  readouts_ = new QGroupBox(QStringLiteral("Показания"), runSide);
+  readouts_ = new QGroupBox(tr("Показания"), runSide);
   readoutForm_ = new QFormLayout(readouts_);
   forms->addWidget(parameters_, 0, Qt::AlignTop);
   forms->addWidget(readouts_, 0, Qt::AlignTop);
@@ -183,7 +184,7 @@ void ModelWindow::CreateControls() {
 }
 
 void ModelWindow::CreateActions() {
-  auto* apply = new QAction(QStringLiteral("Применить"), this);
+  auto* apply = new QAction(tr("Применить"), this);
   apply->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   apply->setShortcutContext(Qt::WindowShortcut);
@@ -197,14 +198,13 @@ void ModelWindow::CreateActions() {
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
     paceActions_[pace] = action;
   }
-  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
   addActions(group->actions());
-  faster_ = new QAction(QStringLiteral("Быстрее"), this);
-  faster_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  faster_ = new QAction(tr("Быстрее"), this);
+  faster_->setShortcut(FasterPaceKey());
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(paced_->CurrentPace())); });
-  slower_ = new QAction(QStringLiteral("Медленнее"), this);
-  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  slower_ = new QAction(tr("Медленнее"), this);
+  slower_->setShortcut(SlowerPaceKey());
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(paced_->CurrentPace())); });
   addActions({faster_, slower_});
   SetPace(Pace::Normal);
@@ -213,15 +213,18 @@ void ModelWindow::CreateActions() {
 void ModelWindow::SetPace(Pace pace) {
   paced_->SetPace(pace);
   paceActions_[pace]->setChecked(true);
-  picture_->setToolTip(QStringLiteral("Темп модели: ") + PaceName(pace) +
-                       QStringLiteral("\nПравая кнопка мыши: инструменты и выбор темпа; "
-                                      "Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1"));
+  picture_->setToolTip(tr("Темп модели: ") + PaceName(pace) +
+                       tr("\nПравая кнопка мыши: инструменты и выбор темпа; "
+                          "%1 и %2: быстрее и медленнее, %3: x1")
+                           .arg(FasterPaceKey().toString(QKeySequence::NativeText),
+                                SlowerPaceKey().toString(QKeySequence::NativeText),
+                                OwnPaceKey().toString(QKeySequence::NativeText)));
 }
 
 void ModelWindow::ShowMenu(const QPoint& at) {
   QMenu menu(this);
   instruments_->AddTo(menu, picture_);
-  menu.addSection(QStringLiteral("Темп модели"));
+  menu.addSection(tr("Темп модели"));
   for (Pace pace : kPaces) {
     menu.addAction(paceActions_[pace]);
   }
@@ -237,7 +240,7 @@ void ModelWindow::Run(const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     Stop();
     QMessageBox::warning(this, QStringLiteral("Vantelo"),
-                         QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what()));
+                         tr("Ошибка выполнения: ") + QString::fromUtf8(error.what()));
   }
 }
 
@@ -246,7 +249,7 @@ bool ModelWindow::OpenFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     QMessageBox::warning(
         this, QStringLiteral("Vantelo"),
-        QStringLiteral("Не удаётся прочитать файл модели\n%1\n%2").arg(path, file.errorString()));
+        tr("Не удаётся прочитать файл модели\n%1\n%2").arg(path, file.errorString()));
     return false;
   }
   const QByteArray bytes = file.read(kMaxModelFileBytes + 1);
@@ -256,8 +259,8 @@ bool ModelWindow::OpenFile(const QString& path) {
   editor_->setPlainText(bytes.size() > kMaxModelFileBytes ? QString() : QString::fromUtf8(bytes));
   if (bytes.size() > kMaxModelFileBytes) {
     error_->setText(ModelFileError(path, {},
-                                   QStringLiteral("файл больше 1 МБ: это не похоже на "
-                                                  "модель"))
+                                   tr("файл больше 1 МБ: это не похоже на "
+                                      "модель"))
                         .Text());
     return false;
   }
@@ -295,9 +298,8 @@ bool ModelWindow::Read(bool start) {
   }
   std::unique_ptr<Model> model;
   try {
-    model =
-        Model::FromText(editor_->toPlainText().toUtf8(),
-                        path_.isEmpty() ? QStringLiteral("модель") : QFileInfo(path_).fileName());
+    model = Model::FromText(editor_->toPlainText().toUtf8(),
+                            path_.isEmpty() ? tr("модель") : QFileInfo(path_).fileName());
   } catch (const ModelFileError& error) {
     editor_->MarkError(error.Place().line, error.Place().column);
     error_->setText(error.Text());
@@ -321,15 +323,15 @@ void ModelWindow::Take(std::unique_ptr<Model> model) {
   model_ = std::move(model);
   const ModelDefinition& d = model_->Definition();
   const QString file = path_.isEmpty() ? QString() : QFileInfo(path_).fileName();
-  setWindowTitle(QStringLiteral("Модель: %1%2")
-                     .arg(d.title.isEmpty() ? QStringLiteral("без названия") : d.title,
+  setWindowTitle(tr("Модель: %1%2")
+                     .arg(d.title.isEmpty() ? tr("без названия") : d.title,
                           file.isEmpty() ? QString() : QStringLiteral(" — ") + file));
   title_->setText(d.title);
   description_->setText(d.description.trimmed());
   description_->setVisible(!d.description.trimmed().isEmpty());
   model_->KeepTraces(true);
   BuildForm();
-  SetStatus(QStringLiteral("Нажмите «начать» (F5)."), false);
+  SetStatus(tr("Нажмите «начать» (F5)."), false);
   // The start's picture, before the run; a model that cannot start says so
   // when it is started.
   try {
@@ -360,7 +362,7 @@ void ModelWindow::BuildForm() {
     box->setMaximumWidth(110);
     QString range;
     if (p.min || p.max) {
-      range = QStringLiteral("от %1 до %2")
+      range = tr("от %1 до %2")
                   .arg(p.min ? NumToText(*p.min) : QStringLiteral("−∞"),
                        p.max ? NumToText(*p.max) : QStringLiteral("+∞"));
     }
@@ -376,7 +378,7 @@ void ModelWindow::BuildForm() {
   auto* time = new QLineEdit(readouts_);
   time->setReadOnly(true);
   time->setMaximumWidth(150);
-  readoutForm_->addRow(QStringLiteral("t, с:"), time);
+  readoutForm_->addRow(tr("t, с:"), time);
   readoutBoxes_.emplace_back(QStringLiteral("t"), time);
   for (const NamedExpression& r : d.readouts) {
     auto* box = new QLineEdit(readouts_);
@@ -396,15 +398,13 @@ bool ModelWindow::ReadParameters() {
     try {
       value = TextToDouble(box->text());
     } catch (const RuntimeError&) {
-      SetStatus(QStringLiteral("Параметр %1: «%2» — не число.").arg(name, box->text()), true);
+      SetStatus(tr("Параметр %1: «%2» — не число.").arg(name, box->text()), true);
       box->setFocus();
       box->selectAll();
       return false;
     }
     if (const std::optional<QString> error = model_->SetParameter(name, value)) {
-      SetStatus(QStringLiteral("Параметр ") + error->mid(QStringLiteral("параметр ").size()) +
-                    QLatin1Char('.'),
-                true);
+      SetStatus(tr("Параметр ") + error->mid(tr("параметр ").size()) + QLatin1Char('.'), true);
       box->setFocus();
       box->selectAll();
       return false;
@@ -432,8 +432,7 @@ void ModelWindow::Start() {
   std::vector<Column> columns;
   const std::vector<Model::Figure> names = model_->RowNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
-    columns.push_back(
-        {names[i].name, names[i].name == QLatin1String("t") ? QStringLiteral("с") : QString()});
+    columns.push_back({names[i].name, names[i].name == QLatin1String("t") ? tr("с") : QString()});
     if (names[i].accuracy) {
       accuracy.push_back(static_cast<int>(i));
     }
@@ -441,9 +440,9 @@ void ModelWindow::Start() {
   const int saved =
       1 + static_cast<int>(model_->Definition().states.size() + model_->Definition().lets.size());
   if (!history_.Begin(std::make_unique<RunColumns>(columns, accuracy, saved))) {
-    SetStatus(QStringLiteral("Данные этого прогона не будут сохранены: ") + history_.Error(), true);
+    SetStatus(tr("Данные этого прогона не будут сохранены: ") + history_.Error(), true);
   } else {
-    SetStatus(QStringLiteral("Модель считается."), false);
+    SetStatus(tr("Модель считается."), false);
   }
   instruments_->RunStarted();
   Show(true);
@@ -504,7 +503,7 @@ void ModelWindow::Advance() {
   if (model_->Finished()) {
     timer_->stop();
     const QString message = model_->Definition().stopMessage;
-    SetStatus(message.isEmpty() ? QStringLiteral("Модель остановилась.") : message, false);
+    SetStatus(message.isEmpty() ? tr("Модель остановилась.") : message, false);
   }
 }
 
@@ -550,14 +549,14 @@ bool ModelWindow::SaveAs(const QString& path) {
       !out.commit()) {
     QMessageBox::warning(
         this, QStringLiteral("Vantelo"),
-        QStringLiteral("Не удалось сохранить модель в файл\n%1\n%2").arg(path, out.errorString()));
+        tr("Не удалось сохранить модель в файл\n%1\n%2").arg(path, out.errorString()));
     return false;
   }
   path_ = path;
   RememberFolder(path);
   if (model_) {
-    setWindowTitle(QStringLiteral("Модель: %1 — %2")
-                       .arg(model_->Definition().title, QFileInfo(path).fileName()));
+    setWindowTitle(
+        tr("Модель: %1 — %2").arg(model_->Definition().title, QFileInfo(path).fileName()));
   }
   return true;
 }

@@ -6,6 +6,7 @@
 // editor beside it. "Применить" (Ctrl+Return) reads the edited text and
 // starts it again; an error is marked at its line and column.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,8 @@ class QGroupBox;
 namespace vantelo {
 
 class ModelWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(ModelWindow)
+
  public:
   explicit ModelWindow(QWidget* parent = nullptr);
   ~ModelWindow() override;

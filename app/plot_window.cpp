@@ -122,7 +122,7 @@ void PlotView::Render(QPainter& p, const QSize& size) const {
   p.setPen(Qt::black);
   p.drawRect(f);
   if (!history_.Active()) {
-    p.drawText(f, Qt::AlignCenter, QStringLiteral("Запустите пример"));
+    p.drawText(f, Qt::AlignCenter, tr("Запустите пример"));
     return;
   }
   const std::vector<Column>& columns = history_.Columns().Columns();
@@ -253,19 +253,19 @@ void PlotView::leaveEvent(QEvent*) {
 
 PlotWindow::PlotWindow(const RunHistory& history, std::function<QString(int)> name, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), name_(std::move(name)) {
-  setWindowTitle(QStringLiteral("График"));
+  setWindowTitle(tr("График"));
   xBox_ = new QComboBox(this);
   yBox_ = new QComboBox(this);
   view_ = new PlotView(history, this);
   accuracy_ = new QLabel(this);
   accuracy_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* png = new QPushButton(QStringLiteral("Сохранить PNG…"), this);
-  auto* svg = new QPushButton(QStringLiteral("Сохранить SVG…"), this);
+  auto* png = new QPushButton(tr("Сохранить PNG…"), this);
+  auto* svg = new QPushButton(tr("Сохранить SVG…"), this);
 
   auto* choice = new QHBoxLayout;
-  choice->addWidget(new QLabel(QStringLiteral("по вертикали:"), this));
+  choice->addWidget(new QLabel(tr("по вертикали:"), this));
   choice->addWidget(yBox_, 1);
-  choice->addWidget(new QLabel(QStringLiteral("по горизонтали:"), this));
+  choice->addWidget(new QLabel(tr("по горизонтали:"), this));
   choice->addWidget(xBox_, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(accuracy_, 1);
@@ -328,19 +328,18 @@ void PlotWindow::Update() {
       lines << QStringLiteral("%1: %2").arg(Title(columns[static_cast<std::size_t>(c)]),
                                             Short(history_.Last()[c]));
     }
-    lines << QStringLiteral("шагов: %1").arg(history_.Rows());
+    lines << tr("шагов: %1").arg(history_.Rows());
   }
   accuracy_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void PlotWindow::Export(bool svg) {
-  const QString filter =
-      svg ? QStringLiteral("Рисунок SVG (*.svg)") : QStringLiteral("Рисунок PNG (*.png)");
-  const QString suggested = SuggestedPath(QStandardPaths::PicturesLocation,
-                                          name_(history_.Example()) + QStringLiteral(" график"),
-                                          svg ? QStringLiteral("svg") : QStringLiteral("png"));
+  const QString filter = svg ? tr("Рисунок SVG (*.svg)") : tr("Рисунок PNG (*.png)");
+  const QString suggested =
+      SuggestedPath(QStandardPaths::PicturesLocation, name_(history_.Example()) + tr(" график"),
+                    svg ? QStringLiteral("svg") : QStringLiteral("png"));
   const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"), suggested, filter);
+      QFileDialog::getSaveFileName(this, tr("Сохранить график"), suggested, filter);
   if (path.isEmpty()) {
     return;
   }
@@ -368,7 +367,7 @@ void PlotWindow::Export(bool svg) {
   }
   if (!ok) {
     QMessageBox::warning(this, QStringLiteral("Vantelo"),
-                         QStringLiteral("Не удалось сохранить график в файл\n") + path);
+                         tr("Не удалось сохранить график в файл\n") + path);
   }
 }
 

@@ -6,6 +6,7 @@
 // the example keeps its pace however many points there are.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointF>
 #include <QRectF>
@@ -22,6 +23,8 @@ namespace vantelo {
 // left button zooms into the rectangle it spans, a double click goes back to
 // the whole curve; the cursor's coordinates are shown beside the crosshair.
 class PlotView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(PlotView)
+
  public:
   PlotView(const RunHistory& history, QWidget* parent);
 
@@ -61,6 +64,8 @@ class PlotView : public QWidget {
 };
 
 class PlotWindow : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(PlotWindow)
+
  public:
   // `name` gives the name of an example by its number, for the files saved.
   PlotWindow(const RunHistory& history, std::function<QString(int)> name,

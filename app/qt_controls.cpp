@@ -1,6 +1,7 @@
 #include "app/qt_controls.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -215,7 +216,7 @@ QString PaceName(Pace pace) {
     case Pace::Sixteenfold:
       return QStringLiteral("x16");
     case Pace::Fastest:
-      return QStringLiteral("как можно быстрее");
+      return QCoreApplication::translate("FormRWindow", "как можно быстрее");
   }
   return {};
 }

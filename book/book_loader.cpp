@@ -1,5 +1,7 @@
 #include "book/book_loader.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +21,7 @@ class QuietMessageBox : public MessageBox {
 std::optional<QByteArray> ReadBookBytes(const QString& path, QString& reason) {
   QFile file(path);
   if (!QFileInfo(file).isFile()) {
-    reason = QStringLiteral("Файл не найден.");
+    reason = QCoreApplication::translate("LoadBook", "Файл не найден.");
     return std::nullopt;
   }
   if (!file.open(QIODevice::ReadOnly)) {
@@ -28,7 +30,9 @@ std::optional<QByteArray> ReadBookBytes(const QString& path, QString& reason) {
   }
   const qint64 n = file.size();
   if (n > kMaxBookBytes) {
-    reason = QStringLiteral("Файл слишком велик: %1 МБ, а книга может занимать не больше %2 МБ.")
+    reason = QCoreApplication::translate("LoadBook",
+                                         "Файл слишком велик: %1 МБ, а книга может занимать не "
+                                         "больше %2 МБ.")
                  .arg((n + (1 << 20) - 1) >> 20)
                  .arg(kMaxBookBytes >> 20);
     return std::nullopt;
@@ -65,9 +69,9 @@ void LoadBook(BookFields& fields, MessageBox& messages) {
   QString reason;
   const std::optional<QByteArray> buffer = ReadBookBytes(fields.BookPath, reason);
   if (!buffer) {
-    messages.Show(
-        QStringLiteral("Не удалось прочитать файл книги\n%1\n%2").arg(fields.BookPath, reason),
-        QStringLiteral("Vantelo"));
+    messages.Show(QCoreApplication::translate("LoadBook", "Не удалось прочитать файл книги\n%1\n%2")
+                      .arg(fields.BookPath, reason),
+                  QStringLiteral("Vantelo"));
     return;
   }
 

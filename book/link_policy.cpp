@@ -1,5 +1,6 @@
 #include "book/link_policy.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace vantelo {
@@ -36,13 +37,9 @@ LinkVerdict Refuse(LinkRefusal why, QString scheme = {}) {
 
 LinkVerdict JudgeLink(const QString& target) {
   const QString text = target.trimmed();
-  if (text.startsWith(u'#')) {
-    return {LinkAction::Bookmark, LinkRefusal::None, {}, {}};
-  }
   QString scheme = SchemeOf(text);
-  if (scheme == u"vantelo") {
-    return {LinkAction::Example, LinkRefusal::None, scheme, {}};
-  }
+  // Also for the viewer's own links: no real one is that long or holds such
+  // characters, and the message about a faulty one would show them.
   if (text.size() > kMaxLinkLength) {
     return Refuse(LinkRefusal::TooLong, scheme);
   }
@@ -50,6 +47,12 @@ LinkVerdict JudgeLink(const QString& target) {
     if (IsControl(c)) {
       return Refuse(LinkRefusal::ControlCharacter, scheme);
     }
+  }
+  if (text.startsWith(u'#')) {
+    return {LinkAction::Bookmark, LinkRefusal::None, {}, {}};
+  }
+  if (scheme == u"vantelo") {
+    return {LinkAction::Example, LinkRefusal::None, scheme, {}};
   }
   if (text.startsWith(u'-')) {
     return Refuse(LinkRefusal::LeadingDash);
@@ -73,25 +76,30 @@ QString RefusalText(const LinkVerdict& verdict) {
     case LinkRefusal::None:
       break;
     case LinkRefusal::TooLong:
-      return QStringLiteral("Ссылка длиннее %1 знаков: такой адрес не проверить глазами.")
+      return QCoreApplication::translate(
+                 "LinkPolicy", "Ссылка длиннее %1 знаков: такой адрес не проверить глазами.")
           .arg(kMaxLinkLength);
     case LinkRefusal::ControlCharacter:
-      return QStringLiteral("В ссылке есть управляющие или невидимые знаки.");
+      return QCoreApplication::translate("LinkPolicy",
+                                         "В ссылке есть управляющие или невидимые знаки.");
     case LinkRefusal::LeadingDash:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "LinkPolicy",
           "Ссылка начинается со знака «-»: программа, которая открывает "
           "ссылки, приняла бы её за свой параметр.");
     case LinkRefusal::Relative:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "LinkPolicy",
           "Ссылка не говорит, куда ведёт: в ней нет схемы вроде «https:», и "
           "она вела бы к файлу в той папке, где запущена программа.");
     case LinkRefusal::Scheme:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "LinkPolicy",
                  "Ссылки вида «%1:» не открываются: открываются только ссылки на "
                  "примеры и места в книге, «http:», «https:» и «mailto:».")
           .arg(EscapeControls(verdict.scheme));
     case LinkRefusal::Malformed:
-      return QStringLiteral("Адрес в ссылке записан с ошибкой.");
+      return QCoreApplication::translate("LinkPolicy", "Адрес в ссылке записан с ошибкой.");
   }
   return {};
 }
@@ -141,15 +149,19 @@ QString LinkForDisplay(const QString& target, int maxLength) {
   return text.left(head) + QChar(0x2026) + text.right(tail);
 }
 
+QString LinkTitle() {
+  return QCoreApplication::translate("LinkPolicy", "Ссылка");
+}
+
 OutsideLinks::OutsideLinks(MessageBox& messages, Ask ask, Open open)
     : messages_(messages), ask_(std::move(ask)), open_(std::move(open)) {}
 
 bool OutsideLinks::Follow(const QString& target) {
   const LinkVerdict verdict = JudgeLink(target);
   if (verdict.action != LinkAction::Outside) {
-    messages_.Show(QStringLiteral("Ссылка «%1» не открыта.\n%2")
+    messages_.Show(QCoreApplication::translate("LinkPolicy", "Ссылка «%1» не открыта.\n%2")
                        .arg(LinkForDisplay(target), RefusalText(verdict)),
-                   kLinkTitle);
+                   LinkTitle());
     return false;
   }
   if (book_.isEmpty() || !trusted_.contains(book_)) {
@@ -157,7 +169,7 @@ bool OutsideLinks::Follow(const QString& target) {
     // A host in letters of another alphabet may look like a known one.
     const QString ace = QString::fromLatin1(QUrl::toAce(verdict.url.host()));
     if (ace.startsWith(QStringLiteral("xn--")) || ace.contains(QStringLiteral(".xn--"))) {
-      shown += QStringLiteral("\n(адрес сервера: %1)").arg(ace);
+      shown += QCoreApplication::translate("LinkPolicy", "\n(адрес сервера: %1)").arg(ace);
     }
     const Answer answer = ask_(shown);
     if (answer == Answer::Cancel) {
@@ -168,10 +180,12 @@ bool OutsideLinks::Follow(const QString& target) {
     }
   }
   if (!open_(verdict.url)) {
-    messages_.Show(QStringLiteral("Не удалось открыть ссылку «%1»: в системе не нашлось "
-                                  "программы для неё (браузера). Откройте её вручную.")
-                       .arg(LinkForDisplay(target)),
-                   kLinkTitle);
+    messages_.Show(
+        QCoreApplication::translate("LinkPolicy",
+                                    "Не удалось открыть ссылку «%1»: в системе не нашлось "
+                                    "программы для неё (браузера). Откройте её вручную.")
+            .arg(LinkForDisplay(target)),
+        LinkTitle());
     return false;
   }
   return true;

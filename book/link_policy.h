@@ -20,7 +20,7 @@ namespace vantelo {
 constexpr int kMaxLinkLength = 2048;
 
 enum class LinkAction {
-  Example,   // vantelo: the window sets up an example
+  Example,   // vantelo: the window sets up an example, or opens a model
   Bookmark,  // #name: a place in the book
   Outside,   // http, https, mailto: the system's handler, after a question
   Refused,
@@ -86,6 +86,7 @@ class OutsideLinks {
   QStringList trusted_;
 };
 
-inline const QString kLinkTitle = QStringLiteral("Ссылка");
+// The title of the link messages.
+QString LinkTitle();
 
 }  // namespace vantelo

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -216,7 +217,7 @@ void RunHistory::Keep() {
 
 bool RunHistory::SaveCsv(const QString& path) {
   if (!columns_) {
-    error_ = QStringLiteral("нет данных: пример ещё не запускали");
+    error_ = QCoreApplication::translate("RunHistory", "нет данных: пример ещё не запускали");
     return false;
   }
   if (recorded_ == 0 && !file_) {

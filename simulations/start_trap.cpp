@@ -1,5 +1,7 @@
 #include "simulations/start_trap.h"
 
+#include <QCoreApplication>
+
 #include "platform/errors.h"
 
 namespace vantelo {
@@ -8,7 +10,8 @@ void RunWithStartTrap(Controls& ui, const std::function<void()>& routine) {
   try {
     routine();
   } catch (const RuntimeError&) {
-    ui.Messages.Show(QStringLiteral("Введите правильно данные"), QStringLiteral("Dadeza"));
+    ui.Messages.Show(QCoreApplication::translate("StartTrap", "Введите правильно данные"),
+                     QStringLiteral("Dadeza"));
   }
 }
 

@@ -303,7 +303,14 @@ int Check(const Arguments& args) {
   QString out;
   for (const BookLink& link : DocumentLinks(document)) {
     QString verdict;
-    if (IsModelLink(link.target)) {
+    const LinkVerdict judged = JudgeLink(link.target);
+    if (judged.action == LinkAction::Refused) {
+      ++other;
+      verdict = QStringLiteral("BAD  never opened: ") + RefusalWords(judged);
+    } else if (judged.action == LinkAction::Outside) {
+      ++other;
+      verdict = QStringLiteral("--   opens outside the viewer, after a question");
+    } else if (IsModelLink(link.target)) {
       // The model's file is found as the viewer finds it beside this book,
       // read and given the link's parameters.
       ++models;
@@ -325,24 +332,20 @@ int Check(const Arguments& args) {
       } else {
         verdict = QStringLiteral("ok   ") + DescribeExampleLink(std::get<ExampleLink>(parsed));
       }
-    } else if (const QString name = InternalTarget(link.target); !name.isEmpty()) {
+    } else {
+      const QString name = InternalTarget(link.target.trimmed());
       ++internal;
       verdict = bookmarks.contains(name) ? QStringLiteral("ok   bookmark ") + name
                                          : QStringLiteral("BAD  no bookmark ") + name;
-    } else if (const LinkVerdict judged = JudgeLink(link.target);
-               judged.action == LinkAction::Outside) {
-      ++other;
-      verdict = QStringLiteral("--   opens outside the viewer, after a question");
-    } else {
-      ++other;
-      verdict = QStringLiteral("BAD  never opened: ") + RefusalWords(judged);
     }
     if (verdict.startsWith(QStringLiteral("BAD"))) {
       ++bad;
     }
-    // A target may hold anything: a terminal sees it escaped and cut short.
+    // A target may hold anything, also percent-encoded into what a verdict
+    // quotes: a terminal sees it escaped and cut short.
     out += QStringLiteral("%1\n       %2  \"%3\"\n")
-               .arg(verdict, LinkForDisplay(link.target, 200), LinkForDisplay(link.text, 200));
+               .arg(EscapeControls(verdict), LinkForDisplay(link.target, 200),
+                    LinkForDisplay(link.text, 200));
   }
   QStringList with, without;
   for (int n = 0; n <= LastLinkedExample(); ++n) {

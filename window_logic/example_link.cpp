@@ -1,5 +1,7 @@
 #include "window_logic/example_link.h"
 
+#include <QCoreApplication>
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -109,25 +111,28 @@ bool IsExampleLink(const QString& target) {
 ExampleLinkParse ParseExampleLink(const QString& target) {
   const QString text = target.trimmed();
   if (!IsExampleLink(text)) {
-    return Fault(QStringLiteral("ссылка на пример начинается с «vantelo:»"));
+    return Fault(
+        QCoreApplication::translate("ExampleLink", "ссылка на пример начинается с «vantelo:»"));
   }
   QString rest = text.mid(kScheme.size());
   if (rest.startsWith(QStringLiteral("//"))) {
     rest.remove(0, 2);
   }
   if (rest.contains(u'#')) {
-    return Fault(QStringLiteral("в ссылке на пример не бывает «#»"));
+    return Fault(QCoreApplication::translate("ExampleLink", "в ссылке на пример не бывает «#»"));
   }
   const qsizetype question = rest.indexOf(u'?');
   const QString path = question < 0 ? rest : rest.left(question);
   if (!path.startsWith(kPath, Qt::CaseInsensitive)) {
-    return Fault(QStringLiteral("нужно vantelo:example/N, где N — номер примера"));
+    return Fault(QCoreApplication::translate("ExampleLink",
+                                             "нужно vantelo:example/N, где N — номер примера"));
   }
   const QString number = path.mid(kPath.size());
   if (!AllDigits(number) || number.size() > 3 || !FindExample(number.toInt()).linked) {
-    return Fault(QStringLiteral("нет примера «%1»: номер примера — от 0 до %2")
-                     .arg(number)
-                     .arg(LastLinkedExample()));
+    return Fault(
+        QCoreApplication::translate("ExampleLink", "нет примера «%1»: номер примера — от 0 до %2")
+            .arg(number)
+            .arg(LastLinkedExample()));
   }
 
   ExampleLink link;
@@ -141,48 +146,57 @@ ExampleLinkParse ParseExampleLink(const QString& target) {
     const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
     const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
     if (!key || !value) {
-      return Fault(QStringLiteral("неверная %-запись в «%1»").arg(pair));
+      return Fault(
+          QCoreApplication::translate("ExampleLink", "неверная %-запись в «%1»").arg(pair));
     }
     if (eq < 0) {
-      return Fault(QStringLiteral("«%1» без знака «=» и значения").arg(*key));
+      return Fault(
+          QCoreApplication::translate("ExampleLink", "«%1» без знака «=» и значения").arg(*key));
     }
     if (value->isEmpty()) {
-      return Fault(QStringLiteral("у «%1» пустое значение").arg(*key));
+      return Fault(QCoreApplication::translate("ExampleLink", "у «%1» пустое значение").arg(*key));
     }
     const QString k = key->toLower();
     if (const std::optional<LinkBox> box = BoxNamed(k)) {
       for (const ExampleLink::BoxValue& earlier : link.boxes) {
         if (earlier.box == *box) {
-          return Fault(QStringLiteral("окошко %1 задано дважды").arg(LinkBoxName(*box)));
+          return Fault(QCoreApplication::translate("ExampleLink", "окошко %1 задано дважды")
+                           .arg(LinkBoxName(*box)));
         }
       }
       const std::optional<double> v = LinkNumber(*value);
       if (!v) {
-        return Fault(QStringLiteral("«%1» для %2 — не число").arg(*value, LinkBoxName(*box)));
+        return Fault(QCoreApplication::translate("ExampleLink", "«%1» для %2 — не число")
+                         .arg(*value, LinkBoxName(*box)));
       }
       link.boxes.push_back({*box, *v});
     } else if (k == u"slider" || k == u"slider1") {
       if (link.slider) {
-        return Fault(QStringLiteral("положение движка задано дважды"));
+        return Fault(QCoreApplication::translate("ExampleLink", "положение движка задано дважды"));
       }
       if (!AllDigits(*value) || value->size() > 3 || value->toInt() > 100) {
-        return Fault(
-            QStringLiteral("положение движка «%1» — не целое число от 0 до 100").arg(*value));
+        return Fault(QCoreApplication::translate(
+                         "ExampleLink", "положение движка «%1» — не целое число от 0 до 100")
+                         .arg(*value));
       }
       link.slider = value->toInt();
     } else if (k == u"start") {
       if (startSeen) {
-        return Fault(QStringLiteral("«start» задан дважды"));
+        return Fault(QCoreApplication::translate("ExampleLink", "«start» задан дважды"));
       }
       if (*value != u"0" && *value != u"1") {
-        return Fault(QStringLiteral("start может быть только 0 или 1, а не «%1»").arg(*value));
+        return Fault(
+            QCoreApplication::translate("ExampleLink", "start может быть только 0 или 1, а не «%1»")
+                .arg(*value));
       }
       startSeen = true;
       link.start = *value == u"1";
     } else {
-      return Fault(QStringLiteral("неизвестное окошко или параметр «%1» (есть Text3..Text6, "
-                                  "Alfa0, T, L, slider, start)")
-                       .arg(*key));
+      return Fault(
+          QCoreApplication::translate("ExampleLink",
+                                      "неизвестное окошко или параметр «%1» (есть Text3..Text6, "
+                                      "Alfa0, T, L, slider, start)")
+              .arg(*key));
     }
   }
   return link;
@@ -203,21 +217,23 @@ QString LinkBoxName(LinkBox box) {
 }
 
 QString DescribeExampleLink(const ExampleLink& link) {
-  QStringList parts{QStringLiteral("пример ") + FindExample(link.example).entry};
+  QStringList parts{QCoreApplication::translate("ExampleLink", "пример ") +
+                    FindExample(link.example).entry};
   for (const ExampleLink::BoxValue& b : link.boxes) {
     parts << LinkBoxName(b.box) + QStringLiteral(" = ") + QString::number(b.value, 'g', 15);
   }
   if (link.slider) {
-    parts << QStringLiteral("движок ") + QString::number(*link.slider);
+    parts << QCoreApplication::translate("ExampleLink", "движок ") + QString::number(*link.slider);
   }
   if (link.start) {
-    parts << QStringLiteral("пуск");
+    parts << QCoreApplication::translate("ExampleLink", "пуск");
   }
   return parts.join(QStringLiteral("; "));
 }
 
 QString ExampleLinkMessage(const QString& target, const LinkError& error) {
-  return QStringLiteral("Ссылка «%1» не выполнена: %2.").arg(target.trimmed(), error.reason);
+  return QCoreApplication::translate("ExampleLink", "Ссылка «%1» не выполнена: %2.")
+      .arg(target.trimmed(), error.reason);
 }
 
 void ApplyExampleLink(const ExampleLink& link, FormR& form,
@@ -240,7 +256,8 @@ bool FollowExampleLink(const QString& target, FormR& form,
                        const std::function<void(int)>& selectEntry) {
   const ExampleLinkParse parsed = ParseExampleLink(target);
   if (const auto* error = std::get_if<LinkError>(&parsed)) {
-    form.Ui().Messages.Show(ExampleLinkMessage(target, *error), kExampleLinkTitle);
+    form.Ui().Messages.Show(ExampleLinkMessage(target, *error),
+                            QCoreApplication::translate("ExampleLink", kExampleLinkTitle));
     return false;
   }
   ApplyExampleLink(std::get<ExampleLink>(parsed), form, selectEntry);

@@ -22,6 +22,8 @@
 // start. A key may appear only once. A link with any fault does nothing.
 
 #include <QString>
+
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -74,7 +76,7 @@ QString DescribeExampleLink(const ExampleLink& link);
 
 // The message shown for a link that cannot be followed.
 QString ExampleLinkMessage(const QString& target, const LinkError& error);
-inline const QString kExampleLinkTitle = QStringLiteral("Ссылка на пример");
+inline constexpr char kExampleLinkTitle[] = QT_TRANSLATE_NOOP("ExampleLink", "Ссылка на пример");
 
 // Sets up the example as the link says, through the form's handlers and
 // controls. `selectEntry` makes entry N the list's selection without running

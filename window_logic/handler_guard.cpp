@@ -1,5 +1,7 @@
 #include "window_logic/handler_guard.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 
@@ -13,13 +15,15 @@ void RunHandler(MessageBox& messages, const std::function<void()>& handler) {
     handler();
     return;
   } catch (const RuntimeError& error) {
-    text = QStringLiteral("Ошибка выполнения: ") + QString::fromUtf8(error.what());
+    text = QCoreApplication::translate("RunHandler", "Ошибка выполнения: ") +
+           QString::fromUtf8(error.what());
   } catch (const std::bad_alloc&) {
-    text = QStringLiteral("Не хватило памяти; действие прервано.");
+    text = QCoreApplication::translate("RunHandler", "Не хватило памяти; действие прервано.");
   } catch (const std::exception& error) {
-    text = QStringLiteral("Внутренняя ошибка: ") + QString::fromLocal8Bit(error.what());
+    text = QCoreApplication::translate("RunHandler", "Внутренняя ошибка: ") +
+           QString::fromLocal8Bit(error.what());
   } catch (...) {
-    text = QStringLiteral("Внутренняя ошибка неизвестного рода.");
+    text = QCoreApplication::translate("RunHandler", "Внутренняя ошибка неизвестного рода.");
   }
   messages.Show(text, QStringLiteral("Vantelo"));
 }

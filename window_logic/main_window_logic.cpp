@@ -1,5 +1,7 @@
 #include "window_logic/main_window_logic.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "engine/figures.h"
@@ -11,23 +13,29 @@ namespace vantelo {
 namespace {
 
 // What the model module says when a step cannot be completed.
-const QStringList kStepFaultLines = {
-    QStringLiteral("                Несовместимость параметров"),
-    QStringLiteral("Быстрее всего получились слишком большие ускорения"),
-    QStringLiteral("    и следоватедьно скорости и координаты, что при"),
-    QStringLiteral("заданных масштабах не позволяет вывести их на зкран"),
+// Translated where they are shown, once the program's language is known.
+const char* const kStepFaultLines[] = {
+    QT_TRANSLATE_NOOP("FormR", "                Несовместимость параметров"),
+    QT_TRANSLATE_NOOP("FormR", "Быстрее всего получились слишком большие ускорения"),
+    QT_TRANSLATE_NOOP("FormR", "    и следоватедьно скорости и координаты, что при"),
+    QT_TRANSLATE_NOOP("FormR", "заданных масштабах не позволяет вывести их на зкран"),
 };
-const QString kStepFaultTitle = QStringLiteral("Ошибка решения уравнений");
+const char* const kStepFaultTitle = QT_TRANSLATE_NOOP("FormR", "Ошибка решения уравнений");
 
 // The slider's caption as the window is designed.
-const QString kSpeedCaption = QStringLiteral("начальная скорость");
+const char* const kSpeedCaption = QT_TRANSLATE_NOOP("FormR", "начальная скорость");
 
-const QString kGeneralHint = QStringLiteral(
-    " Если в тексте книги вас заинтересует конкретный пример, "
-    "то выбрав его № из списка, вы можете запустить его "
-    "для просмотра в  разных вариантах, а после просмотра "
-    "закрыть. При этом Вы можете в любой момент остановить "
-    "пример, а затем продолжить его или сделать один шаг решения.");
+const char* const kGeneralHint =
+    QT_TRANSLATE_NOOP("FormR",
+                      " Если в тексте книги вас заинтересует конкретный пример, "
+                      "то выбрав его № из списка, вы можете запустить его "
+                      "для просмотра в  разных вариантах, а после просмотра "
+                      "закрыть. При этом Вы можете в любой момент остановить "
+                      "пример, а затем продолжить его или сделать один шаг решения.");
+
+QString Translated(const char* text) {
+  return QCoreApplication::translate("FormR", text);
+}
 
 }  // namespace
 
@@ -35,7 +43,7 @@ FormR::FormR(Controls& ui) : ui_(ui) {}
 
 void FormR::Form_Load() {
   for (const Example* example : Examples()) {
-    ui_.List1.AddItem(example->entry);
+    ui_.List1.AddItem(QCoreApplication::translate("Examples", example->entry.toUtf8().constData()));
   }
 
   m_.CL = 299780000;
@@ -54,7 +62,7 @@ void FormR::Form_Load() {
   ui_.Text5.SetText(QStringLiteral("45"));
   ui_.Text6.SetText(QStringLiteral("45"));
 
-  m_.DescriptionText = kGeneralHint;
+  m_.DescriptionText = Translated(kGeneralHint);
   m_.ExampleNo = 0;
   ui_.Text3.SetText(IntToText(m_.ExampleNo));
   ui_.Text2.SetText(m_.DescriptionText);
@@ -151,9 +159,11 @@ void FormR::Slider1_Change() {
   if (speedFromSlider) {
     m_.DescriptionText = NumToText(((p / 10 - 1) * 2).value());
   }
-  m_.V0Text = QStringLiteral(" V0 = ") + m_.DescriptionText + QStringLiteral(" м/с");
+  m_.V0Text =
+      QStringLiteral(" V0 = ") + m_.DescriptionText + QCoreApplication::translate("FormR", " м/с");
   // An example without a start speed shows no other example's.
-  ui_.Label4.SetText(FindExample(m_.ExampleNo).usesStartSpeed ? m_.V0Text : kSpeedCaption);
+  ui_.Label4.SetText(FindExample(m_.ExampleNo).usesStartSpeed ? m_.V0Text
+                                                              : Translated(kSpeedCaption));
   m_.SpeedFactor = p / 50;
   if (speedFromSlider) {
     m_.V0 = (p / 10 - 1) * 2;
@@ -213,7 +223,11 @@ void FormR::RungeKuttaStepGuarded(const Example& example) {
 void FormR::ReportStepFault() {
   // Stop first: the message box is modal but the timer would keep ticking.
   ui_.Timer2.SetEnabled(false);
-  ui_.Messages.Show(kStepFaultLines.join(QLatin1Char('\n')), kStepFaultTitle);
+  QStringList lines;
+  for (const char* line : kStepFaultLines) {
+    lines << Translated(line);
+  }
+  ui_.Messages.Show(lines.join(QLatin1Char('\n')), Translated(kStepFaultTitle));
 }
 
 void FormR::DrawGrid() {

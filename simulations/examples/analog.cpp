@@ -10,6 +10,7 @@
 // vessels' cross-section, RH the pressure per metre of water, QE, QA the
 // charge and water moved through one resistor or pipe in a step.
 
+#include <QCoreApplication>
 #include "engine/readout.h"
 #include "platform/number_text.h"
 #include "simulations/example.h"
@@ -225,35 +226,33 @@ void StepAnalog(Dadeza& m, FormFields& f, Controls& ui) {
 
 // The description breaks its text into lines; the box shows CR LF as one
 // break.
-const QString kLineBreak = QStringLiteral("\r\n");
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере можно задать конечный или бесконечный размер источников "),
-      QStringLiteral("заряда в электрической схеме q(0) или воды в гидравлической и "),
-      QStringLiteral("выбрать вариант конца этих схем, когда дальнейшее движение зарядов "),
-      QStringLiteral("или воды или не возможно или возможно, что для электрической "),
-      QStringLiteral("схемы будет равнозначно тому, что напряжение в точке после последнего "),
-      QStringLiteral("сопротивления соответственно равно U(3), т.е. напряжению на 3-ем "
-                     "конденсаторе или 0. "),
-      kLineBreak,
-      QStringLiteral("Итого возможны 4-е варианта, которые Вам надо задать в окошке "),
-      QStringLiteral("Alfa0 прежде чем Вы нажмете кнопку <начать пример>"),
-      kLineBreak,
-      QStringLiteral("1- q(0) =10   U(3)"),
-      kLineBreak,
-      QStringLiteral("2- q(0) =10    0"),
-      kLineBreak,
-      QStringLiteral("3- q(0) >>10  U(3)"),
-      kLineBreak,
-      QStringLiteral("4- q(0) >>10   0"),
-      kLineBreak,
-      QStringLiteral("При этом в окошке T выводится текущее время вычислительного "),
-      QStringLiteral("эксперимента, а на рисунке две осцилограммы изменения давления воды "),
-      QStringLiteral("(высоты водяного столба) в трех сосудах и напряжения на обкладках "),
-      QStringLiteral(
-          "трех конденсаторов (цвет кривых совпадает с цветом конденсаторов на схеме). "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере можно задать конечный или бесконечный размер источников "
+      "заряда в электрической схеме q(0) или воды в гидравлической и "
+      "выбрать вариант конца этих схем, когда дальнейшее движение зарядов "
+      "или воды или не возможно или возможно, что для электрической "
+      "схемы будет равнозначно тому, что напряжение в точке после последнего "
+      "сопротивления соответственно равно U(3), т.е. напряжению на 3-ем "
+      "конденсаторе или 0. "
+      "\r\n"
+      "Итого возможны 4-е варианта, которые Вам надо задать в окошке "
+      "Alfa0 прежде чем Вы нажмете кнопку <начать пример>"
+      "\r\n"
+      "1- q(0) =10   U(3)"
+      "\r\n"
+      "2- q(0) =10    0"
+      "\r\n"
+      "3- q(0) >>10  U(3)"
+      "\r\n"
+      "4- q(0) >>10   0"
+      "\r\n"
+      "При этом в окошке T выводится текущее время вычислительного "
+      "эксперимента, а на рисунке две осцилограммы изменения давления воды "
+      "(высоты водяного столба) в трех сосудах и напряжения на обкладках "
+      "трех конденсаторов (цвет кривых совпадает с цветом конденсаторов на схеме). ")};
 }
 
 void PreparePicture(Dadeza&, Controls& ui) {
@@ -270,7 +269,7 @@ void ShowDefaults(Dadeza& m, Controls& ui) {
 
 const Example& AnalogExample() {
   static const Example example{
-      .entry = QStringLiteral("5-Аналоговые"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "5-Аналоговые"),
       .description = Description,
       .picture = ExamplePicture::Picture3,
       .showDefaults = ShowDefaults,

@@ -1,6 +1,7 @@
 // Example 4, the brachistochrone: two balls race without friction from A to
 // B, body 2 down the straight chute, body 3 down the cycloid, drawn as 40
 // chords. The slider gives their start speed.
+#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/figures.h"
@@ -12,17 +13,16 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется начальная суммарная скорость тел "),
-      QStringLiteral("в начале траектории, а когда последнее тело достигнет "),
-      QStringLiteral("конечной точки, т.е. координата X будет больше 9 м, то "),
-      QStringLiteral("в окошке T будет показано время движения последнего тела "),
-      QStringLiteral("до точки с координатами X=9 м и Y=-2.45 м, а во время "),
-      QStringLiteral("движения в окошке L выводится текущая координата X тела "),
-      QStringLiteral("движущегося по прямой и в окошке T текущее время. "),
-      QStringLiteral("На рисунке также выводятся два графика изменения скорости "),
-      QStringLiteral("тел движущихся по разным траекториям в функции времени. "),
-  };
+  return {QCoreApplication::translate("Examples",
+                                      "В этом примере изменяется начальная суммарная скорость тел "
+                                      "в начале траектории, а когда последнее тело достигнет "
+                                      "конечной точки, т.е. координата X будет больше 9 м, то "
+                                      "в окошке T будет показано время движения последнего тела "
+                                      "до точки с координатами X=9 м и Y=-2.45 м, а во время "
+                                      "движения в окошке L выводится текущая координата X тела "
+                                      "движущегося по прямой и в окошке T текущее время. "
+                                      "На рисунке также выводятся два графика изменения скорости "
+                                      "тел движущихся по разным траекториям в функции времени. ")};
 }
 
 constexpr auto PreparePicture = FreshSurface<400, 400>;
@@ -199,7 +199,7 @@ void Figures(Dadeza& m, Controls& ui) {
 
 const Example& BrachistochroneExample() {
   static const Example example{
-      .entry = QStringLiteral("4-Брахистохрона"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "4-Брахистохрона"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

@@ -1,6 +1,7 @@
 // Example 7, the impact: two equal balls, one from the left at 1 m/s, one
 // from below, meet near the origin and push each other apart along the line
 // of their centres while they overlap, like two springs.
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,15 +15,15 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется начальная суммарная скорость 2-го шара V0, т.е. "),
-      QStringLiteral("летящего снизу вверх и жесткость шаров C1=C2=C, которую можно задать "),
-      QStringLiteral("в окошке Alfa0 с размерностью н/м. При этом скорость первого "),
-      QStringLiteral("шара летящего слева направо всегда 1 м/с, а массы обоих шаров по 1 кг, "),
-      QStringLiteral("а при C1=C2=C суммарная жесткость шаров при ударе будет C/2."),
-      QStringLiteral("Синие линии - это суммарная сила при ударе и ее проекции на оси "),
-      QStringLiteral("X и Y, а красные линии это скорости шаров при ударе. "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется начальная суммарная скорость 2-го шара V0, т.е. "
+      "летящего снизу вверх и жесткость шаров C1=C2=C, которую можно задать "
+      "в окошке Alfa0 с размерностью н/м. При этом скорость первого "
+      "шара летящего слева направо всегда 1 м/с, а массы обоих шаров по 1 кг, "
+      "а при C1=C2=C суммарная жесткость шаров при ударе будет C/2."
+      "Синие линии - это суммарная сила при ударе и ее проекции на оси "
+      "X и Y, а красные линии это скорости шаров при ударе. ")};
 }
 
 constexpr auto PreparePicture = FreshSurface<400, 400>;
@@ -184,7 +185,7 @@ class Readings : public ExampleReadings {
 
 const Example& ImpactExample() {
   static const Example example{
-      .entry = QStringLiteral("7-Удар"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "7-Удар"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

@@ -1,5 +1,6 @@
 // Example 2, Mars: the planet (body 2) round the Sun (body 1, fixed at the
 // origin by its mass), started at its perihelion.
+#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/figures.h"
@@ -10,15 +11,13 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется начальная суммарная скорость Марса "),
-      QStringLiteral(
-          "в точке его перегелия, т.е. точке траектории когда он максимально приближен "),
-      QStringLiteral("к Солнцу (это будет скорость по оси Y). Синие линии это суммарная "),
-      QStringLiteral("сила взаимодействия между Марсом и Солнцем и ее проекции на "),
-      QStringLiteral(
-          "оси X и Y, а красные линии это суммарная скорость Марса и ее проекции по осям. "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется начальная суммарная скорость Марса "
+      "в точке его перегелия, т.е. точке траектории когда он максимально приближен "
+      "к Солнцу (это будет скорость по оси Y). Синие линии это суммарная "
+      "сила взаимодействия между Марсом и Солнцем и ее проекции на "
+      "оси X и Y, а красные линии это суммарная скорость Марса и ее проекции по осям. ")};
 }
 
 constexpr auto PreparePicture = FreshSurface<400, 400>;
@@ -126,7 +125,7 @@ class Readings : public ExampleReadings {
 
 const Example& MarsExample() {
   static const Example example{
-      .entry = QStringLiteral("2-Марс"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "2-Марс"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

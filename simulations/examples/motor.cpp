@@ -1,6 +1,7 @@
 // Example 1, the engine: an electric motor (body 2) on a spring mount,
 // shaken by its rotor's unbalance and held back by friction on the floor.
 // Body 1 is too heavy to move; its drawn place is the rotor's axis.
+#include <QCoreApplication>
 #include <cmath>
 
 #include "engine/figures.h"
@@ -13,19 +14,18 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется скорость вращения ротора V0 в рад/сек "),
-      QStringLiteral("и коэффициент трения в окошке Alfa0, а на рисунке выводится "),
-      QStringLiteral("амплитуда колебаний двигателя (синяя линия) внизу экрана и "),
-      QStringLiteral("амплитуды изменения силы упругости пружины (красная линия, масштаб 1:1), "),
-      QStringLiteral(
-          "силы трения в плоскости скольжения (черная линия, масштаб увеличен в 10 раз) и "),
-      QStringLiteral("горизонтальной составляющей центробежной силы от дисбаланса "),
-      QStringLiteral("ротора (зеленая линия, масштаб увеличен в 2 раза) вверху экрана. "),
-      QStringLiteral("А к центру масс электродвигателя приложена суммарная сила в "),
-      QStringLiteral("плоскости X (синяя линия) от этих сил и скорость массы "),
-      QStringLiteral("электродвигателя в плоскости X (красная линия). "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется скорость вращения ротора V0 в рад/сек "
+      "и коэффициент трения в окошке Alfa0, а на рисунке выводится "
+      "амплитуда колебаний двигателя (синяя линия) внизу экрана и "
+      "амплитуды изменения силы упругости пружины (красная линия, масштаб 1:1), "
+      "силы трения в плоскости скольжения (черная линия, масштаб увеличен в 10 раз) и "
+      "горизонтальной составляющей центробежной силы от дисбаланса "
+      "ротора (зеленая линия, масштаб увеличен в 2 раза) вверху экрана. "
+      "А к центру масс электродвигателя приложена суммарная сила в "
+      "плоскости X (синяя линия) от этих сил и скорость массы "
+      "электродвигателя в плоскости X (красная линия). ")};
 }
 
 constexpr auto PreparePicture = FreshSurface<400, 400>;
@@ -160,7 +160,7 @@ class Readings : public ExampleReadings {
 
 const Example& MotorExample() {
   static const Example example{
-      .entry = QStringLiteral("1-Двигатель"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "1-Двигатель"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

@@ -2,6 +2,7 @@
 // entry. Starting one says so; a single step moves the bodies uniformly, as
 // an integrated example without forces would.
 
+#include <QCoreApplication>
 #include "engine/figures.h"
 #include "simulations/example.h"
 
@@ -16,7 +17,7 @@ QStringList Description() {
 void ShowDefaults(Dadeza&, Controls&) {}
 
 void ShowNoExample(Controls& ui) {
-  ui.Text2.SetText(QStringLiteral("Нет примера"));
+  ui.Text2.SetText(QCoreApplication::translate("Examples", "Нет примера"));
 }
 
 void Start(Dadeza&, FormFields&, Controls& ui) {
@@ -56,13 +57,14 @@ Example NoExample(const char* entry, void (*start)(Dadeza&, FormFields&, Control
 }  // namespace
 
 const Example& ElectronEntry() {
-  static const Example example = NoExample("9-нет примера", StartElectron);
+  static const Example example =
+      NoExample(QT_TRANSLATE_NOOP("Examples", "9-нет примера"), StartElectron);
   return example;
 }
 
 const Example& EmptyEntry(int number) {
-  static const Example ten = NoExample("10-нет примера", Start);
-  static const Example eleven = NoExample("11-нет примера", Start);
+  static const Example ten = NoExample(QT_TRANSLATE_NOOP("Examples", "10-нет примера"), Start);
+  static const Example eleven = NoExample(QT_TRANSLATE_NOOP("Examples", "11-нет примера"), Start);
   static const Example none = NoExample("", Start);
   return number == 10 ? ten : number == 11 ? eleven : none;
 }

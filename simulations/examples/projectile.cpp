@@ -1,5 +1,6 @@
 // Example 3, the shell: fired from a gun at the left edge, it flies in
 // uniform gravity without air until it is below the ground.
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -12,14 +13,13 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется начальная суммарная скорость вылета "),
-      QStringLiteral(
-          "снаряда из ствола орудия V0 и угол (в градусах) наклона ствола к горизонту, "),
-      QStringLiteral("который можно задать в окошке Alfa0 , а в окошке T будет "),
-      QStringLiteral("показано время когда снаряд коснется земли и в окошке L "),
-      QStringLiteral("будет выведена максимальная дальность полета в метрах. "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется начальная суммарная скорость вылета "
+      "снаряда из ствола орудия V0 и угол (в градусах) наклона ствола к горизонту, "
+      "который можно задать в окошке Alfa0 , а в окошке T будет "
+      "показано время когда снаряд коснется земли и в окошке L "
+      "будет выведена максимальная дальность полета в метрах. ")};
 }
 
 constexpr auto PreparePicture = FreshSurface<400, 400>;
@@ -114,7 +114,7 @@ class Readings : public ExampleReadings {
 
 const Example& ProjectileExample() {
   static const Example example{
-      .entry = QStringLiteral("3-Снаряд"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "3-Снаряд"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

@@ -9,6 +9,7 @@
 // heading A moves along (cos A, -sin A). Degrees and radians are converted
 // with 3.14 both ways.
 
+#include <QCoreApplication>
 #include "platform/number_text.h"
 #include "simulations/example.h"
 #include "simulations/start_trap.h"
@@ -167,15 +168,15 @@ void StepTruck(Dadeza& m, FormFields& f, Controls& ui) {
 }
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется скорость автомобиля V0, которая влияет "),
-      QStringLiteral("на шаг решения в метрах, т.е. принимая решение через "),
-      QStringLiteral("1 секунду мы принимаем решение об изменении угла поворота "),
-      QStringLiteral("рулевого колеса через расстояние равное 1*V0 м. А, изменяя "),
-      QStringLiteral("в окошке Alfa0 угол направления первоначального движения "),
-      QStringLiteral("и в окошках T и L его начальные координаты X и Y, мы "),
-      QStringLiteral("задаем начальные условия движения. "),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется скорость автомобиля V0, которая влияет "
+      "на шаг решения в метрах, т.е. принимая решение через "
+      "1 секунду мы принимаем решение об изменении угла поворота "
+      "рулевого колеса через расстояние равное 1*V0 м. А, изменяя "
+      "в окошке Alfa0 угол направления первоначального движения "
+      "и в окошках T и L его начальные координаты X и Y, мы "
+      "задаем начальные условия движения. ")};
 }
 
 void PreparePicture(Dadeza&, Controls& ui) {
@@ -195,7 +196,7 @@ void ShowDefaults(Dadeza& m, Controls& ui) {
 
 const Example& TruckExample() {
   static const Example example{
-      .entry = QStringLiteral("6-Грузовик"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "6-Грузовик"),
       .description = Description,
       .picture = ExamplePicture::Picture2,
       .showDefaults = ShowDefaults,

@@ -1,6 +1,7 @@
 // Example 0, Zeno's race: Achilles (body 2) runs after the tortoise (body 1),
 // which starts 100 m ahead at 1 m/s. Neither feels a force; the race ends when
 // Achilles is ahead.
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -13,18 +14,18 @@ namespace vantelo {
 namespace {
 
 QStringList Description() {
-  return {
-      QStringLiteral("В этом примере изменяется скорость Ахилеса = V0 (скорость черепахи "
-                     "всегда 1 м/с) и "),
-      QStringLiteral("в окошке T выводится текущее время вычислительного эксперимента, а "),
-      QStringLiteral("в окошке L координата на оси X Ахилеса (при T=0 у Ахилеса X=-100 м, а у "
-                     "черепахи X=0 м). "),
-      QStringLiteral("А на рисунке Вы видете не только непосредственно перемещение по "),
-      QStringLiteral("оси X Ахилеса и черепахи (кружки с красными линиями, длинна которых "),
-      QStringLiteral("пропорциональна скоростям участников забега), но и осцилограмму "),
-      QStringLiteral("этого вычислительного эксперимента, т.е. их перемещения с "),
-      QStringLiteral("разверткой по времени забега (две пересекающиеся линии внизу)."),
-  };
+  return {QCoreApplication::translate(
+      "Examples",
+      "В этом примере изменяется скорость Ахилеса = V0 (скорость черепахи "
+      "всегда 1 м/с) и "
+      "в окошке T выводится текущее время вычислительного эксперимента, а "
+      "в окошке L координата на оси X Ахилеса (при T=0 у Ахилеса X=-100 м, а у "
+      "черепахи X=0 м). "
+      "А на рисунке Вы видете не только непосредственно перемещение по "
+      "оси X Ахилеса и черепахи (кружки с красными линиями, длинна которых "
+      "пропорциональна скоростям участников забега), но и осцилограмму "
+      "этого вычислительного эксперимента, т.е. их перемещения с "
+      "разверткой по времени забега (две пересекающиеся линии внизу).")};
 }
 
 constexpr auto PreparePicture = FreshSurface<200, 800>;
@@ -130,7 +131,7 @@ class Readings : public ExampleReadings {
 
 const Example& ZenoExample() {
   static const Example example{
-      .entry = QStringLiteral("0-Зенон"),
+      .entry = QT_TRANSLATE_NOOP("Examples", "0-Зенон"),
       .description = Description,
       .picture = ExamplePicture::Picture1,
       .showDefaults = ShowDefaults,

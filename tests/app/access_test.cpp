@@ -8,6 +8,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <set>
 
 #include "app/main_window.h"
 #include "platform/contrast.h"
@@ -173,6 +176,102 @@ TEST(Access, ASurfaceTakesTheFocusOnceSizedAndOpensItsMenuFromTheKeyboard) {
   EXPECT_EQ(requests.at(1).at(0).toPoint(), picture->rect().center());
   EXPECT_TRUE(window.HighContrastAction()->isCheckable());
   EXPECT_FALSE(window.HighContrastAction()->isChecked());
+}
+
+}  // namespace
+}  // namespace vantelo
+
+namespace vantelo {
+namespace {
+
+bool HasRussian(const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every text the window shows in English: captions, list, menus' actions,
+// tooltips, names for screen readers, the nine descriptions, the keys' help.
+TEST(Access, TheEnglishWindowShowsNoRussian) {
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral("vantelo_en"), QStringLiteral(VANTELO_TRANSLATIONS_DIR)));
+  QCoreApplication::installTranslator(&english);
+  {
+    FormRWindow window;
+    std::vector<QString> shown;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+      shown.push_back(w->toolTip());
+      shown.push_back(w->accessibleName());
+      shown.push_back(w->accessibleDescription());
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        shown.push_back(b->text());
+      }
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        shown.push_back(l->text());
+      }
+    }
+    for (QAction* a : window.findChildren<QAction*>()) {
+      shown.push_back(a->text());
+    }
+    for (int row = 0; row < window.List1->count(); ++row) {
+      shown.push_back(window.List1->item(row)->text());
+      window.List1->setCurrentRow(row);
+      shown.push_back(window.Text2->toPlainText());
+    }
+    shown.push_back(window.Label4->text());
+    for (const KeyHelp& k : InstalledKeys(window)) {
+      shown.push_back(k.what);
+    }
+    for (const QString& text : shown) {
+      EXPECT_FALSE(HasRussian(text)) << text.toStdString();
+    }
+    EXPECT_EQ(window.Command3->text(), QStringLiteral("start example"));
+  }
+  QCoreApplication::removeTranslator(&english);
+}
+
+// F1 lists every key the window has installed, and only those; no key is
+// installed twice (Qt would then run neither of its actions).
+TEST(Access, TheKeysAtF1AreTheKeysInstalled) {
+  FormRWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_F1);
+  HelpWindow* help = window.Help();
+  ASSERT_NE(help, nullptr);
+  std::set<QString> listed;
+  for (const KeyHelp& k : help->Keys()) {
+    EXPECT_FALSE(k.what.isEmpty()) << k.key.toString().toStdString();
+    listed.insert(k.key.toString());
+  }
+  std::set<QString> installed;
+  const auto install = [&installed](const QKeySequence& key) {
+    EXPECT_TRUE(installed.insert(key.toString()).second) << key.toString().toStdString();
+  };
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    if (!b->shortcut().isEmpty()) {
+      install(b->shortcut());
+    }
+  }
+  for (QAction* a : window.actions()) {
+    for (const QKeySequence& k : a->shortcuts()) {
+      install(k);
+    }
+  }
+  EXPECT_EQ(listed, installed);
+  for (const char* key :
+       {"F1",           "F5",     "F6",     "F7",     "F8",       "F9",        "Ctrl+S",
+        "Ctrl+Shift+S", "Ctrl+G", "Ctrl+B", "Ctrl+M", "Ctrl+F",   "F3",        "Shift+F3",
+        "Ctrl++",       "Ctrl+-", "Ctrl+0", "Ctrl+T", "Alt+Left", "Alt+Right", "Ctrl+O",
+        "Ctrl+P",       "Ctrl+]", "Ctrl+[", "Ctrl+\\"}) {
+    EXPECT_TRUE(listed.contains(QString::fromLatin1(key))) << key;
+  }
+  const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("F5\tначать пример")));
+  help->close();
 }
 
 }  // namespace

@@ -48,12 +48,17 @@ def start(environment):
         env.pop(variable, None)
     env.update(environment)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    process = subprocess.Popen([program], env=env)
-    app = find_application("Vantelo", process)
-    if app is None:
+    # On a busy machine the X server may still be coming up: a viewer that
+    # could not reach it ends at once, and is started again.
+    for _ in range(5):
+        process = subprocess.Popen([program], env=env)
+        app = find_application("Vantelo", process)
+        if app is not None:
+            return process, app
         process.kill()
-        sys.exit("FAIL: the viewer did not appear on the accessibility bus")
-    return process, app
+        process.wait()
+        time.sleep(2)
+    sys.exit("FAIL: the viewer did not appear on the accessibility bus")
 
 
 def by_role(app, role):
@@ -81,6 +86,8 @@ def run_zeno(app):
     def press_start():
         pictures = [o for o in by_role(app, "image") if "0-Зенон" in o.name]
         check(len(pictures) == 1, "after the selection not one picture is named after 0-Зенон")
+        slider = [o.name for o in by_role(app, "slider")]
+        check(slider == ["V0 = 10 м/с"], f"the slider is not read with its caption: {slider}")
         button = [o for o in by_role(app, "push button") if o.name == "начать пример"]
         check(button, "no button named начать пример")
         if button:
@@ -104,9 +111,32 @@ def run_zeno(app):
     return events, began[0] if began else time.time()
 
 
+def labels_of(obj):
+    names = []
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                names.append(relation.getTarget(i).name)
+    return names
+
+
+def check_names(app):
+    objects = list(walk(app))
+    focusable = [o for o in objects if o.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    nameless = [o.getRoleName() for o in focusable if not o.name]
+    relations = sum(len(labels_of(o)) for o in objects)
+    print(f"focusable objects: {len(focusable)}, without a name: {len(nameless)} {nameless}, "
+          f"labelled-by relations: {relations}")
+    check(not nameless, f"focusable objects without a name: {nameless}")
+    boxes = {tuple(labels_of(o)) for o in by_role(app, "text") if labels_of(o)}
+    for caption in ("№ примера", "Alfa0, град", "T=", "L="):
+        check((caption,) in boxes, f"no box labelled by its caption {caption}")
+
+
 def main():
     process, app = start({"LC_ALL": "C.UTF-8"})
     try:
+        check_names(app)
         pictures = by_role(app, "image")
         named = [p for p in pictures if p.name == "Рисунок примера"]
         check(len(named) == 3, f"{len(named)} of the three surfaces are named pictures")
@@ -144,6 +174,20 @@ def main():
             print("picture:", zeno[0].name, "|", zeno[0].description)
             check("Ахиллес" in zeno[0].description and "T = 11.12 с" in zeno[0].description,
                   "the picture's description does not tell the race's end")
+    finally:
+        process.kill()
+        process.wait()
+
+    # The desktop in English: the window speaks English.
+    process, app = start({"LANG": "en_US.UTF-8", "LANGUAGE": "en"})
+    try:
+        buttons = sorted(o.name for o in by_role(app, "push button"))
+        print("English buttons:", buttons)
+        for name in ("start example", "stop", "continue", "make 1 step", "close example",
+                     "Load text", "Exit", "About"):
+            check(name in [b.strip() for b in buttons], f"no English button {name!r}")
+        check(any(o.name == "List of examples" for o in by_role(app, "list")),
+              "the list has no English name")
     finally:
         process.kill()
         process.wait()

@@ -175,28 +175,55 @@ TEST_F(BookLinksWindow, WebLinksGoToTheBrowser) {
   EXPECT_EQ(window.List1->currentRow(), -1);
 }
 
-// A link the desktop would run: shown for what it is when pointed at, and
-// refused with the reason when clicked; nothing reaches the desktop.
-TEST_F(BookLinksWindow, HostileLinkIsShownAndRefused) {
+// Links the desktop would run, and the viewer's own: each shown for what it
+// is when pointed at; a hostile one refused with the reason when clicked,
+// nothing reaching the desktop and no model window opening.
+TEST_F(BookLinksWindow, LinksAreShownWhenPointedAtAndHostileOnesRefused) {
   BrowserStandIn desktop;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
-  ReadRtf(
-      "{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"file:///usr/bin/xterm\"}"
-      "{\\fldrslt Terminal}}\\par}",
-      *window.RichTextBox1->document());
-  const QTextCursor found = window.RichTextBox1->document()->find(QStringLiteral("Terminal"));
-  const QPoint point = window.RichTextBox1->cursorRect(found).center() - QPoint(10, 0);
-  QHelpEvent help(QEvent::ToolTip, point, window.RichTextBox1->viewport()->mapToGlobal(point));
-  QApplication::sendEvent(window.RichTextBox1->viewport(), &help);
-  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("file:///usr/bin/xterm\nНе откроется.")))
-      << QToolTip::text().toStdString();
+  int modelLinks = 0;
+  window.Navigation().onModelLink = [&modelLinks](const QString&) { ++modelLinks; };
+  const QString longModel = QStringLiteral("vantelo:model/") + QString(100000, u'a');
+  const struct {
+    QString target;
+    QString tip;      // how the tooltip starts
+    QString refusal;  // a piece of the message when clicked; empty: followed
+  } cases[] = {
+      {QStringLiteral("file:///usr/bin/xterm"),
+       QStringLiteral("file:///usr/bin/xterm\nНе откроется."), QStringLiteral("«file:»")},
+      {QStringLiteral("vantelo:model/pendulum?angle=30"),
+       QStringLiteral("vantelo:model/pendulum?angle=30\nМодель: модель pendulum; angle = 30"),
+       {}},
+      {longModel, QStringLiteral("vantelo:model/aaa"), QStringLiteral("2048")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.left(40).toStdString());
+    ReadRtf(QByteArray("{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"") + c.target.toUtf8() +
+                "\"}{\\fldrslt Terminal}}\\par}",
+            *window.RichTextBox1->document());
+    const QTextCursor found = window.RichTextBox1->document()->find(QStringLiteral("Terminal"));
+    const QPoint point = window.RichTextBox1->cursorRect(found).center() - QPoint(10, 0);
+    QHelpEvent help(QEvent::ToolTip, point, window.RichTextBox1->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(window.RichTextBox1->viewport(), &help);
+    EXPECT_TRUE(QToolTip::text().startsWith(c.tip)) << QToolTip::text().toStdString();
+    EXPECT_LT(QToolTip::text().size(), 400);
 
-  CatchMessages();
-  ClickOn(QStringLiteral("Terminal"));
+    messages.clear();
+    const int followed = modelLinks;
+    CatchMessages();
+    ClickOn(QStringLiteral("Terminal"));
+    if (c.refusal.isEmpty()) {
+      EXPECT_EQ(modelLinks, followed + 1);
+      EXPECT_TRUE(messages.isEmpty());
+    } else {
+      EXPECT_EQ(modelLinks, followed);
+      ASSERT_EQ(messages.size(), 1);
+      EXPECT_TRUE(messages[0].contains(c.refusal)) << messages[0].toStdString();
+      EXPECT_LT(messages[0].size(), 600);
+    }
+  }
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   EXPECT_TRUE(desktop.opened.isEmpty());
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("«file:»"))) << messages[0].toStdString();
 }
 
 TEST_F(BookLinksWindow, NoBrowserIsToldInTheWindow) {

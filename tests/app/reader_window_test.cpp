@@ -67,13 +67,17 @@ TEST_F(ReaderWindow, FindCountsAndHighlightsIgnoringCaseAndYo) {
   FindBar* find = window->BookArea().Find();
   ASSERT_TRUE(find->isVisible());
   ASSERT_TRUE(find->Edit()->hasFocus());
-  // The book writes «расчёт» twelve times, always with «ё».
+  // The book always writes «расчёт» with «ё».
+  const QString text = Book()->document()->toPlainText();
+  ASSERT_EQ(text.count(QStringLiteral("расчет"), Qt::CaseInsensitive), 0);
+  const int times = static_cast<int>(text.count(QStringLiteral("расчёт"), Qt::CaseInsensitive));
+  ASSERT_GE(times, 4);
   // Typed a letter at a time (QTest types only ASCII keys).
   for (const QChar c : QStringLiteral("РАСЧЕТ")) {
     find->Edit()->insert(c);
   }
-  EXPECT_EQ(find->Count(), 12);
-  EXPECT_EQ(find->Status()->text(), QStringLiteral("1 из 12"));
+  EXPECT_EQ(find->Count(), times);
+  EXPECT_EQ(find->Status()->text(), QStringLiteral("1 из %1").arg(times));
   const auto marks = Book()->extraSelections();
   ASSERT_GE(marks.size(), 2);
   std::map<QRgb, int> colours;
@@ -86,14 +90,14 @@ TEST_F(ReaderWindow, FindCountsAndHighlightsIgnoringCaseAndYo) {
   EXPECT_EQ(std::min(colours.begin()->second, colours.rbegin()->second), 1);
 
   Key(Qt::Key_Return);
-  EXPECT_EQ(find->Status()->text(), QStringLiteral("2 из 12"));
+  EXPECT_EQ(find->Status()->text(), QStringLiteral("2 из %1").arg(times));
   Key(Qt::Key_F3);
   EXPECT_EQ(find->Current(), 3);
   Key(Qt::Key_Return, Qt::ShiftModifier);
   Key(Qt::Key_F3, Qt::ShiftModifier);
   EXPECT_EQ(find->Current(), 1);
   Key(Qt::Key_Return, Qt::ShiftModifier);  // round to the last
-  EXPECT_EQ(find->Current(), 12);
+  EXPECT_EQ(find->Current(), times);
 
   const int place = ScrollValue();
   Key(Qt::Key_Escape);
@@ -164,7 +168,13 @@ TEST_F(ReaderWindow, ContentsGoToAHeadingAndMarkTheSectionRead) {
   ASSERT_GE(headings.size(), 10u);
   EXPECT_EQ(headings[0].text, QStringLiteral("Предисловие"));
   QTreeWidget* tree = pane->Tree();
-  EXPECT_EQ(tree->topLevelItemCount(), 4);  // the preface, two chapters, the conclusion
+  // The preface, the chapters, the conclusion.
+  int chapters = 0;
+  for (const BookHeading& h : headings) {
+    chapters += h.level == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(tree->topLevelItemCount(), chapters);
+  EXPECT_EQ(tree->topLevelItem(chapters - 1)->text(0), QStringLiteral("Заключение"));
   QTreeWidgetItem* examples = tree->topLevelItem(2);
   ASSERT_GE(examples->childCount(), 9);
   QTreeWidgetItem* projectile = examples->child(3);

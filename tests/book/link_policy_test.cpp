@@ -48,7 +48,16 @@ std::vector<Case> Cases() {
   return {
       {"example", QStringLiteral("vantelo:example/3?start=1"), LinkAction::Example,
        LinkRefusal::None, ""},
+      {"model", QStringLiteral("vantelo:model/pendulum?angle=30&start=1"), LinkAction::Example,
+       LinkRefusal::None, ""},
       {"bookmark", QStringLiteral("#example_3"), LinkAction::Bookmark, LinkRefusal::None, ""},
+      // The viewer's own links would show their faults in a message.
+      {"long model link", QStringLiteral("vantelo:model/") + QString(100000, u'a'),
+       LinkAction::Refused, LinkRefusal::TooLong, "2048"},
+      {"escape in an example link", QStringLiteral("vantelo:example/3?Alfa0=\x1b[2J"),
+       LinkAction::Refused, LinkRefusal::ControlCharacter, "\\x1b"},
+      {"bookmark turned around", QStringLiteral("#example_3\u202E"), LinkAction::Refused,
+       LinkRefusal::ControlCharacter, "\\u202e"},
       {"web", QStringLiteral("https://ru.wikipedia.org/wiki/Баллистика"), LinkAction::Outside,
        LinkRefusal::None, "wikipedia.org"},
       {"plain http", QStringLiteral("http://example.org/"), LinkAction::Outside, LinkRefusal::None,

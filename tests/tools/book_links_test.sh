@@ -51,19 +51,23 @@ rc=$?
 [ $rc = 6 ] || fail "check of a book with a broken contents link: exit $rc"
 grep -q "^BAD  no bookmark nowhere$" "$work/broken" || fail "broken contents link: $(cat "$work/broken")"
 
-# Links the viewer never opens: each one BAD, its target printed escaped.
+# Links the viewer never opens: each one BAD, its target printed escaped;
+# also the viewer's own links, and what a verdict quotes of a link.
 cat >"$work/hostile.rtf" <<'RTF'
 {\rtf1\ansi
 {\field{\*\fldinst HYPERLINK "file:///usr/bin/xterm"}{\fldrslt a}}\par
 {\field{\*\fldinst HYPERLINK "-e xterm"}{\fldrslt b}}\par
 {\field{\*\fldinst HYPERLINK "evil.sh"}{\fldrslt c}}\par
 {\field{\*\fldinst HYPERLINK "https://example.org/\'1b[2J"}{\fldrslt d}}\par
-{\field{\*\fldinst HYPERLINK "https://example.org/"}{\fldrslt e}}\par}
+{\field{\*\fldinst HYPERLINK "https://example.org/"}{\fldrslt e}}\par
+{\field{\*\fldinst HYPERLINK "vantelo:example/3?Alfa0=\'1b[2J"}{\fldrslt f}}\par
+{\field{\*\fldinst HYPERLINK "vantelo:model/pendulum?angle=%1b[2J"}{\fldrslt g}}\par}
 RTF
 "$book_tool" check "$work/hostile.rtf" >"$work/hostile" 2>&1
 rc=$?
 [ $rc = 6 ] || fail "check of a book with hostile links: exit $rc"
-[ "$(grep -c '^BAD  never opened' "$work/hostile")" = 4 ] || fail "hostile links: $(cat "$work/hostile")"
+[ "$(grep -c '^BAD  never opened' "$work/hostile")" = 5 ] || fail "hostile links: $(cat "$work/hostile")"
+grep -q '^BAD  .*\\x1b\[2J.*angle' "$work/hostile" || fail "model link: $(cat -v "$work/hostile")"
 grep -q 'scheme file: is never opened' "$work/hostile" || fail "file link: $(cat "$work/hostile")"
 grep -q 'https://example.org/\\x1b\[2J' "$work/hostile" || fail "escape not shown escaped: $(cat -v "$work/hostile")"
 grep -q "$(printf '\033')" "$work/hostile" && fail "an escape character reached the terminal"

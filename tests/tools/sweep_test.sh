@@ -75,6 +75,8 @@ flat_memory)
     /usr/bin/time -f %M -o "$work/peak" "$@" || fail "exit $? of $*"
     cat "$work/peak"
   }
+  # Under AddressSanitizer freed memory waits in a quarantine of 256 MB.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-}:quarantine_size_mb=0:thread_local_quarantine_size_kb=0
   small=$(peak "$sim" 3 --sweep Text4=0:999:1 --ticks 0 --jobs 2 --csv "$work/small.csv")
   for jobs in 1 2; do
     big=$(peak "$sim" 3 --sweep Text4=0:99999:1 --ticks 0 --jobs $jobs --csv "$work/big$jobs.csv")
