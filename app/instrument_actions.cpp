@@ -71,11 +71,10 @@ QString InstrumentActions::RecordSummary() const {
   const QString size = QLocale().formattedDataSize(history_.RecordBytes());
   const QString steps = QLocale().toString(static_cast<qlonglong>(history_.RecordLimit()));
   if (history_.Active() && !history_.Recording()) {
-    return QStringLiteral("Данные: записано шагов %1, запись остановлена")
+    return tr("Данные: записано шагов %1, запись остановлена")
         .arg(QLocale().toString(static_cast<qlonglong>(history_.RecordedRows())));
   }
-  return QStringLiteral("Данные: последние %1 шагов, до %2, в %3")
-      .arg(steps, size, RunHistory::Folder());
+  return tr("Данные: последние %1 шагов, до %2, в %3").arg(steps, size, RunHistory::Folder());
 }
 
 void InstrumentActions::RunStarted() {

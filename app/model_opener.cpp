@@ -70,7 +70,8 @@ ModelWindow* ModelOpener::Open(const QString& path) {
 
 void ModelOpener::FollowLink(const QString& target) {
   auto refuse = [&](const QString& reason) {
-    QMessageBox::warning(window_, kModelLinkTitle, ModelLinkMessage(target, reason));
+    QMessageBox::warning(window_, QCoreApplication::translate("UserModel", kModelLinkTitle),
+                         ModelLinkMessage(target, reason));
   };
   const ModelLinkParse parsed = ParseModelLink(target);
   if (const auto* error = std::get_if<LinkError>(&parsed)) {

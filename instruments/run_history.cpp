@@ -111,7 +111,8 @@ bool RunHistory::Begin(std::unique_ptr<RunColumns> columns) {
       return true;
     }
   }
-  error_ = QStringLiteral("не удаётся записывать в папку %1: %2").arg(folder, Reason(error));
+  error_ = QCoreApplication::translate("RunHistory", "не удаётся записывать в папку %1: %2")
+               .arg(folder, Reason(error));
   return false;
 }
 
@@ -159,13 +160,12 @@ void RunHistory::Flush() {
 }
 
 void RunHistory::Stop(int error) {
-  error_ = QStringLiteral("запись прогона в папку %1 остановлена на шаге %2: %3")
-               .arg(Folder())
-               .arg(recorded_ + 1)
-               .arg(Reason(error));
-  stopMessage_ = error_ + QStringLiteral(". Пример идёт дальше; сохранить можно шаги %1–%2.")
-                              .arg(FirstRecorded())
-                              .arg(recorded_);
+  error_ = QCoreApplication::translate("RunHistory",
+                                       "запись прогона в папку %1 остановлена на шаге %2: %3")
+               .arg(Folder(), QString::number(recorded_ + 1), Reason(error));
+  stopMessage_ = QCoreApplication::translate("RunHistory",
+                                             "%1. Пример идёт дальше; сохранить можно шаги %2–%3.")
+                     .arg(error_, QString::number(FirstRecorded()), QString::number(recorded_));
   recording_ = false;
 }
 
@@ -251,7 +251,8 @@ bool RunHistory::SaveCsv(const QString& path) {
       const long long bytes = n * rowBytes;
       if (!file_ || ::pread(file_->fd, chunk.data(), static_cast<std::size_t>(bytes),
                             static_cast<off_t>(at * rowBytes)) != bytes) {
-        error_ = file_ ? Reason(errno) : QStringLiteral("файл записи прогона пропал");
+        error_ = file_ ? Reason(errno)
+                       : QCoreApplication::translate("RunHistory", "файл записи прогона пропал");
         out.cancelWriting();
         return false;
       }

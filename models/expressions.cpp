@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <numbers>
@@ -103,38 +104,45 @@ QString Explain(const mu::ParserError& error) {
   switch (error.GetCode()) {
     case mu::ecUNASSIGNABLE_TOKEN:
     case mu::ecINVALID_CHARACTERS_FOUND:
-      return QStringLiteral("непонятный знак «%1»").arg(token);
+      return QCoreApplication::translate("UserModel", "непонятный знак «%1»").arg(token);
     case mu::ecUNEXPECTED_EOF:
-      return QStringLiteral("выражение оборвалось: не хватает числа, имени или скобки");
+      return QCoreApplication::translate(
+          "UserModel", "выражение оборвалось: не хватает числа, имени или скобки");
     case mu::ecUNEXPECTED_ARG_SEP:
-      return QStringLiteral("запятая не на месте");
+      return QCoreApplication::translate("UserModel", "запятая не на месте");
     case mu::ecUNEXPECTED_PARENS:
-      return QStringLiteral("скобка «%1» не на месте").arg(token);
+      return QCoreApplication::translate("UserModel", "скобка «%1» не на месте").arg(token);
     case mu::ecMISSING_PARENS:
-      return QStringLiteral("не хватает закрывающей скобки");
+      return QCoreApplication::translate("UserModel", "не хватает закрывающей скобки");
     case mu::ecTOO_MANY_PARAMS:
-      return QStringLiteral("у функции «%1» слишком много аргументов").arg(token);
+      return QCoreApplication::translate("UserModel", "у функции «%1» слишком много аргументов")
+          .arg(token);
     case mu::ecTOO_FEW_PARAMS:
-      return QStringLiteral("у функции «%1» слишком мало аргументов").arg(token);
+      return QCoreApplication::translate("UserModel", "у функции «%1» слишком мало аргументов")
+          .arg(token);
     case mu::ecUNEXPECTED_OPERATOR:
-      return QStringLiteral("знак «%1» не на месте").arg(token);
+      return QCoreApplication::translate("UserModel", "знак «%1» не на месте").arg(token);
     case mu::ecUNEXPECTED_VAL:
     case mu::ecUNEXPECTED_VAR:
     case mu::ecUNEXPECTED_FUN:
     case mu::ecUNEXPECTED_ARG:
-      return QStringLiteral("«%1» не на месте: не хватает знака действия?").arg(token);
+      return QCoreApplication::translate("UserModel",
+                                         "«%1» не на месте: не хватает знака действия?")
+          .arg(token);
     case mu::ecUNEXPECTED_CONDITIONAL:
     case mu::ecMISSING_ELSE_CLAUSE:
     case mu::ecMISPLACED_COLON:
-      return QStringLiteral("условие пишется так: условие ? значение : иначе");
+      return QCoreApplication::translate("UserModel",
+                                         "условие пишется так: условие ? значение : иначе");
     case mu::ecEXPRESSION_TOO_LONG:
-      return QStringLiteral("выражение длиннее %1 знаков").arg(kMaxExpressionChars);
+      return QCoreApplication::translate("UserModel", "выражение длиннее %1 знаков")
+          .arg(kMaxExpressionChars);
     case mu::ecIDENTIFIER_TOO_LONG:
-      return QStringLiteral("слишком длинное имя");
+      return QCoreApplication::translate("UserModel", "слишком длинное имя");
     case mu::ecEMPTY_EXPRESSION:
-      return QStringLiteral("пустое выражение");
+      return QCoreApplication::translate("UserModel", "пустое выражение");
     default:
-      return QStringLiteral("ошибка в выражении");
+      return QCoreApplication::translate("UserModel", "ошибка в выражении");
   }
 }
 
@@ -212,8 +220,9 @@ Expressions::~Expressions() = default;
 std::vector<int> Expressions::Add(const ModelExpression& expr, const std::string& assignTo) {
   const std::string text = Flatten(expr.text);
   if (const std::size_t at = FindAssignment(text); at != std::string::npos) {
-    throw ModelFileError(file_, expr.PlaceOf(at),
-                         QStringLiteral("«=» в выражении: сравнение пишется «==»"));
+    throw ModelFileError(
+        file_, expr.PlaceOf(at),
+        QCoreApplication::translate("UserModel", "«=» в выражении: сравнение пишется «==»"));
   }
   Lookup lookup{&names_, {}, {}, 0};
   mu::Parser parser;
@@ -228,13 +237,15 @@ std::vector<int> Expressions::Add(const ModelExpression& expr, const std::string
   if (!lookup.unknown.empty()) {
     const std::string& name = lookup.unknown.front();
     throw ModelFileError(file_, expr.PlaceOf(FindWord(text, name)),
-                         QStringLiteral("неизвестное имя «%1»").arg(QString::fromStdString(name)));
+                         QCoreApplication::translate("UserModel", "неизвестное имя «%1»")
+                             .arg(QString::fromStdString(name)));
   }
   int nResults = 0;
   parser.Eval(nResults);
   if (nResults != 1) {
     throw ModelFileError(file_, expr.PlaceOf(text.find(',')),
-                         QStringLiteral("запятая не на месте: здесь нужно одно выражение"));
+                         QCoreApplication::translate(
+                             "UserModel", "запятая не на месте: здесь нужно одно выражение"));
   }
   texts_.push_back(text);
   targets_.push_back(assignTo);

@@ -1,5 +1,6 @@
 #include "models/model.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,17 @@ bool AllFinite(const double* values, std::size_t n) {
 // How many points a trace keeps; past it every second one is dropped.
 constexpr std::size_t kTracePoints = 4096;
 
+QString UnreadableFile(const QFile& file) {
+  return QCoreApplication::translate("UserModel", "не удаётся прочитать файл: %1")
+      .arg(file.errorString());
+}
+
 }  // namespace
 
 QString NonFiniteName(double value) {
-  return std::isnan(value) ? QStringLiteral("не число")
-         : value > 0       ? QStringLiteral("бесконечность")
-                           : QStringLiteral("минус бесконечность");
+  return std::isnan(value) ? QCoreApplication::translate("UserModel", "не число")
+         : value > 0       ? QCoreApplication::translate("UserModel", "бесконечность")
+                     : QCoreApplication::translate("UserModel", "минус бесконечность");
 }
 
 ModelFileError::ModelFileError(const QString& file, SourcePlace place, const QString& message)
@@ -76,12 +82,12 @@ std::unique_ptr<Model> Model::FromFile(const QString& path) {
   QFile f(path);
   const QString& name = path;
   if (!f.open(QIODevice::ReadOnly)) {
-    throw ModelFileError(name, {}, QStringLiteral("не удаётся прочитать файл: ") + f.errorString());
+    throw ModelFileError(name, {}, UnreadableFile(f));
   }
   // One byte past the limit is enough to know the file is too large.
   const QByteArray text = f.read(kMaxModelFileBytes + 1);
   if (f.error() != QFileDevice::NoError) {
-    throw ModelFileError(name, {}, QStringLiteral("не удаётся прочитать файл: ") + f.errorString());
+    throw ModelFileError(name, {}, UnreadableFile(f));
   }
   return FromText(text, name);
 }
@@ -95,11 +101,13 @@ void Model::Compile() {
   names_.Add("t", slot);
   auto declare = [&](const std::string& name, SourcePlace place, std::vector<int>& into) {
     if (Reserved(name)) {
-      fail(place, QStringLiteral("имя «%1» занято: так называется время, число или функция")
+      fail(place, QCoreApplication::translate(
+                      "UserModel", "имя «%1» занято: так называется время, число или функция")
                       .arg(QString::fromStdString(name)));
     }
     if (!names_.Add(name, slot)) {
-      fail(place, QStringLiteral("имя «%1» уже есть в модели").arg(QString::fromStdString(name)));
+      fail(place, QCoreApplication::translate("UserModel", "имя «%1» уже есть в модели")
+                      .arg(QString::fromStdString(name)));
     }
     into.push_back(slot);
   };
@@ -130,14 +138,16 @@ void Model::Compile() {
   for (std::size_t i = 0; i < d_.constants.size(); ++i) {
     const NamedExpression& c = d_.constants[i];
     onlyFrom(constants_->Add(c.expr, c.name), constantSlots_[i], c.expr,
-             QStringLiteral("константа считается из параметров и констант выше неё"));
+             QCoreApplication::translate("UserModel",
+                                         "константа считается из параметров и констант выше неё"));
   }
   initial_ = std::make_unique<Expressions>(names_, file);
   for (std::size_t i = 0; i < d_.states.size(); ++i) {
     const NamedExpression& s = d_.states[i];
     onlyFrom(initial_->Add(s.expr, s.name), stateSlots_[i], s.expr,
-             QStringLiteral("начальное значение считается из параметров, констант и "
-                            "переменных состояния выше него"));
+             QCoreApplication::translate("UserModel",
+                                         "начальное значение считается из параметров, констант "
+                                         "и переменных состояния выше него"));
   }
 
   derivativeOf_.assign(d_.states.size(), nullptr);
@@ -145,14 +155,16 @@ void Model::Compile() {
     const int s = names_.Find(dv.name);
     const auto it = std::find(stateSlots_.begin(), stateSlots_.end(), s);
     if (it == stateSlots_.end()) {
-      fail(dv.place, QStringLiteral("производная «%1»: такой переменной нет в [state]")
+      fail(dv.place, QCoreApplication::translate("UserModel",
+                                                 "производная «%1»: такой переменной нет в [state]")
                          .arg(QString::fromStdString(dv.name)));
     }
     derivativeOf_[static_cast<std::size_t>(it - stateSlots_.begin())] = &dv;
   }
   for (std::size_t i = 0; i < d_.states.size(); ++i) {
     if (derivativeOf_[i] == nullptr) {
-      fail(d_.states[i].place, QStringLiteral("у переменной «%1» нет производной в [derivatives]")
+      fail(d_.states[i].place, QCoreApplication::translate(
+                                   "UserModel", "у переменной «%1» нет производной в [derivatives]")
                                    .arg(QString::fromStdString(d_.states[i].name)));
     }
   }
@@ -187,9 +199,10 @@ void Model::Compile() {
     for (const NamedExpression& s : ev.sets) {
       const int target = names_.Find(s.name);
       if (std::find(stateSlots_.begin(), stateSlots_.end(), target) == stateSlots_.end()) {
-        fail(s.place, QStringLiteral("событие меняет только переменные из [state], а «%1» не из "
-                                     "них")
-                          .arg(QString::fromStdString(s.name)));
+        fail(s.place,
+             QCoreApplication::translate(
+                 "UserModel", "событие меняет только переменные из [state], а «%1» не из них")
+                 .arg(QString::fromStdString(s.name)));
       }
       eventsNeedLets_ |= usesLets(sets_.back()->Add(s.expr));
       setSlots_.back().push_back(target);
@@ -210,8 +223,9 @@ void Model::Compile() {
         std::find(stateSlots_.begin(), stateSlots_.end(), target) != stateSlots_.end() ||
         std::find(letSlots_.begin(), letSlots_.end(), target) != letSlots_.end();
     if (!known) {
-      fail(x.place, QStringLiteral("точный ответ даётся для переменной из [state] или [let], а "
-                                   "«%1» не из них")
+      fail(x.place, QCoreApplication::translate("UserModel",
+                                                "точный ответ даётся для переменной из [state] или "
+                                                "[let], а «%1» не из них")
                         .arg(QString::fromStdString(x.name)));
     }
     exactSlots_.push_back(target);
@@ -266,8 +280,9 @@ void Model::OrderLets() {
       }
       circle << QString::fromStdString(d_.lets[i].name);
       throw ModelFileError(d_.file, d_.lets[i].place,
-                           QStringLiteral("величины [let] зависят друг от друга по кругу: ") +
-                               circle.join(QStringLiteral(" → ")));
+                           QCoreApplication::translate(
+                               "UserModel", "величины [let] зависят друг от друга по кругу: %1")
+                               .arg(circle.join(QStringLiteral(" → "))));
     }
     mark[i] = kOnPath;
     path.push_back(i);
@@ -294,21 +309,21 @@ std::optional<QString> Model::SetParameter(const QString& name, double value) {
       continue;
     }
     if (!std::isfinite(value) || (p.min && value < *p.min) || (p.max && value > *p.max)) {
-      return QStringLiteral("параметр %1 = %2 вне пределов от %3 до %4")
+      return QCoreApplication::translate("UserModel", "параметр %1 = %2 вне пределов от %3 до %4")
           .arg(name, NumToText(value), p.min ? NumToText(*p.min) : QStringLiteral("−∞"),
                p.max ? NumToText(*p.max) : QStringLiteral("+∞"));
     }
     parameters_[i] = value;
     return std::nullopt;
   }
-  return QStringLiteral("в модели нет параметра «%1»").arg(name);
+  return QCoreApplication::translate("UserModel", "в модели нет параметра «%1»").arg(name);
 }
 
 void Model::Stop(const QString& name, SourcePlace place, double value) const {
-  throw ModelStopped(QStringLiteral("Модель остановлена: %1 (строка %2) = %3 при t = %4 с")
-                         .arg(name)
-                         .arg(place.line)
-                         .arg(NonFiniteName(value), NumToText(Time())));
+  throw ModelStopped(
+      QCoreApplication::translate("UserModel",
+                                  "Модель остановлена: %1 (строка %2) = %3 при t = %4 с")
+          .arg(name, QString::number(place.line), NonFiniteName(value), NumToText(Time())));
 }
 
 void Model::CheckValues(const double* values, const std::vector<const NamedExpression*>& what,
@@ -351,8 +366,9 @@ void Model::Start() {
   CheckValues(scratch_.data(), named, {});
   h_ = EvaluateOne(*step_, d_.step, QStringLiteral("step"));
   if (!(h_ > 0)) {
-    throw ModelStopped(QStringLiteral("Модель не запускается: шаг step (строка %1) = %2, а он "
-                                      "должен быть больше нуля")
+    throw ModelStopped(QCoreApplication::translate("UserModel",
+                                                   "Модель не запускается: шаг step (строка %1) = "
+                                                   "%2, а он должен быть больше нуля")
                            .arg(d_.step.start.line)
                            .arg(NumToText(h_)));
   }
@@ -364,9 +380,11 @@ void Model::Start() {
       }
     }
     if (window_corners_[0] == window_corners_[2] || window_corners_[1] == window_corners_[3]) {
-      throw ModelStopped(QStringLiteral("Модель не запускается: окно рисунка [view] window "
-                                        "(строка %1) не имеет ширины или высоты")
-                             .arg(d_.window[0].start.line));
+      throw ModelStopped(
+          QCoreApplication::translate("UserModel",
+                                      "Модель не запускается: окно рисунка [view] "
+                                      "window (строка %1) не имеет ширины или высоты")
+              .arg(d_.window[0].start.line));
     }
   }
   steps_ = 0;
@@ -398,7 +416,8 @@ void Model::Derivatives(double* out) {
   const std::size_t nLets = letOrder_.size(), n = stateSlots_.size();
   if (!AllFinite(scratch_.data(), nLets + n)) [[unlikely]] {
     CheckValues(scratch_.data(), letOrder_, {});
-    CheckValues(scratch_.data() + nLets, derivativeOf_, QStringLiteral("производная "));
+    CheckValues(scratch_.data() + nLets, derivativeOf_,
+                QCoreApplication::translate("UserModel", "производная "));
   }
   std::copy_n(scratch_.data() + nLets, n, out);
 }

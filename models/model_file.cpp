@@ -4,6 +4,7 @@
 
 #include <toml++/toml.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
@@ -109,18 +110,20 @@ ModelExpression Reader::Expression(const toml::node& node, const QString& what) 
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, f->get()).ptr;
     e.text.assign(buffer, end);
     if (!std::isfinite(f->get())) {
-      Fail(node, what + QStringLiteral(": нужно конечное число"));
+      Fail(node, QCoreApplication::translate("UserModel", "%1: нужно конечное число").arg(what));
     }
   } else if (const auto* i = node.as_integer()) {
     e.text = std::to_string(i->get());
   } else {
-    Fail(node, what + QStringLiteral(": нужно число или выражение в кавычках"));
+    Fail(node, QCoreApplication::translate("UserModel", "%1: нужно число или выражение в кавычках")
+                   .arg(what));
   }
   if (e.text.size() > static_cast<std::size_t>(kMaxExpressionChars)) {
-    Fail(node, what + QStringLiteral(": выражение длиннее %1 знаков").arg(kMaxExpressionChars));
+    Fail(node, QCoreApplication::translate("UserModel", "%1: выражение длиннее %2 знаков")
+                   .arg(what, QString::number(kMaxExpressionChars)));
   }
   if (e.text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    Fail(node, what + QStringLiteral(": пустое выражение"));
+    Fail(node, QCoreApplication::translate("UserModel", "%1: пустое выражение").arg(what));
   }
   return e;
 }
@@ -128,7 +131,7 @@ ModelExpression Reader::Expression(const toml::node& node, const QString& what) 
 QString Reader::Text(const toml::node& node, const QString& what) const {
   const auto* s = node.as_string();
   if (s == nullptr) {
-    Fail(node, what + QStringLiteral(": нужен текст в кавычках"));
+    Fail(node, QCoreApplication::translate("UserModel", "%1: нужен текст в кавычках").arg(what));
   }
   return QString::fromStdString(s->get());
 }
@@ -136,20 +139,20 @@ QString Reader::Text(const toml::node& node, const QString& what) const {
 double Reader::Number(const toml::node& node, const QString& what) const {
   if (const auto* f = node.as_floating_point()) {
     if (!std::isfinite(f->get())) {
-      Fail(node, what + QStringLiteral(": нужно конечное число"));
+      Fail(node, QCoreApplication::translate("UserModel", "%1: нужно конечное число").arg(what));
     }
     return f->get();
   }
   if (const auto* i = node.as_integer()) {
     return static_cast<double>(i->get());
   }
-  Fail(node, what + QStringLiteral(": нужно число"));
+  Fail(node, QCoreApplication::translate("UserModel", "%1: нужно число").arg(what));
 }
 
 const toml::table& Reader::Table(const toml::node& node, const QString& what) const {
   const auto* t = node.as_table();
   if (t == nullptr) {
-    Fail(node, what + QStringLiteral(": нужна таблица"));
+    Fail(node, QCoreApplication::translate("UserModel", "%1: нужна таблица").arg(what));
   }
   return *t;
 }
@@ -159,8 +162,9 @@ std::string Reader::Name(const toml::key& key) const {
   const QString name = QString::fromStdString(std::string(key.str()));
   if (!identifier.match(name).hasMatch()) {
     Fail(PlaceOf(key.source()),
-         QStringLiteral("«%1» не годится в имена: имя начинается с латинской буквы или \"_\" "
-                        "и состоит из латинских букв, цифр и \"_\"")
+         QCoreApplication::translate("UserModel",
+                                     "«%1» не годится в имена: имя начинается с латинской буквы "
+                                     "или \"_\" и состоит из латинских букв, цифр и \"_\"")
              .arg(name));
   }
   return std::string(key.str());
@@ -198,16 +202,17 @@ std::vector<NamedExpression> Reader::Expressions(const toml::table& root, const 
       // "caption" = { value = "expression", unit = "..." }
       const toml::node* v = withUnit->get("value");
       if (v == nullptr) {
-        Fail(*value, what + QStringLiteral(": не задано выражение value"));
+        Fail(*value,
+             QCoreApplication::translate("UserModel", "%1: не задано выражение value").arg(what));
       }
       n.expr = Expression(*v, what);
       for (const auto& [k, field] : *withUnit) {
         if (k.str() == "unit") {
           n.unit = Text(field, what + QStringLiteral(".unit"));
         } else if (k.str() != "value") {
-          Fail(PlaceOf(k.source()), what + QStringLiteral(": неизвестный ключ «%1» (есть value, "
-                                                          "unit)")
-                                               .arg(QString::fromStdString(std::string(k.str()))));
+          Fail(PlaceOf(k.source()), QCoreApplication::translate(
+                                        "UserModel", "%1: неизвестный ключ «%2» (есть value, unit)")
+                                        .arg(what, QString::fromStdString(std::string(k.str()))));
         }
       }
     } else {
@@ -244,20 +249,25 @@ void Reader::Parameters(const toml::table& table, ModelDefinition& d) const {
           p.max = Number(v, what + QStringLiteral(".max"));
         } else {
           Fail(PlaceOf(k.source()),
-               what + QStringLiteral(": неизвестный ключ «%1» (есть caption, unit, default, "
-                                     "min, max)")
-                          .arg(QString::fromStdString(std::string(field))));
+               QCoreApplication::translate("UserModel",
+                                           "%1: неизвестный ключ «%2» (есть caption, unit, "
+                                           "default, min, max)")
+                   .arg(what, QString::fromStdString(std::string(field))));
         }
       }
       if (!haveDefault) {
-        Fail(*node, what + QStringLiteral(": не задано значение по умолчанию default"));
+        Fail(*node,
+             QCoreApplication::translate("UserModel", "%1: не задано значение по умолчанию default")
+                 .arg(what));
       }
     }
     if (p.min && p.max && *p.min > *p.max) {
-      Fail(*node, what + QStringLiteral(": min больше max"));
+      Fail(*node, QCoreApplication::translate("UserModel", "%1: min больше max").arg(what));
     }
     if ((p.min && p.defaultValue < *p.min) || (p.max && p.defaultValue > *p.max)) {
-      Fail(*node, what + QStringLiteral(": значение по умолчанию вне пределов min..max"));
+      Fail(*node, QCoreApplication::translate("UserModel",
+                                              "%1: значение по умолчанию вне пределов min..max")
+                      .arg(what));
     }
     d.parameters.push_back(std::move(p));
   }
@@ -273,7 +283,8 @@ void Reader::Run(const toml::table& table, ModelDefinition& d) const {
     } else if (field == "interval_ms") {
       const auto* i = v.as_integer();
       if (i == nullptr || i->get() < 1 || i->get() > 10000) {
-        Fail(v, QStringLiteral("[run] interval_ms: нужно целое число от 1 до 10000"));
+        Fail(v, QCoreApplication::translate("UserModel",
+                                            "[run] interval_ms: нужно целое число от 1 до 10000"));
       }
       d.intervalMs = static_cast<int>(i->get());
     } else if (field == "stop") {
@@ -282,20 +293,22 @@ void Reader::Run(const toml::table& table, ModelDefinition& d) const {
       d.stopMessage = Text(v, QStringLiteral("[run] stop_message"));
     } else {
       Fail(PlaceOf(k.source()),
-           QStringLiteral("[run]: неизвестный ключ «%1» (есть step, interval_ms, stop, "
-                          "stop_message)")
+           QCoreApplication::translate("UserModel",
+                                       "[run]: неизвестный ключ «%1» (есть step, interval_ms, "
+                                       "stop, stop_message)")
                .arg(QString::fromStdString(std::string(field))));
     }
   }
   if (!haveStep) {
-    Fail(PlaceOf(table.source()), QStringLiteral("[run]: не задан шаг step"));
+    Fail(PlaceOf(table.source()),
+         QCoreApplication::translate("UserModel", "[run]: не задан шаг step"));
   }
 }
 
 void Reader::Events(const toml::node& node, ModelDefinition& d) const {
   const auto* array = node.as_array();
   if (array == nullptr || !array->is_array_of_tables()) {
-    Fail(node, QStringLiteral("event: нужны таблицы [[event]]"));
+    Fail(node, QCoreApplication::translate("UserModel", "event: нужны таблицы [[event]]"));
   }
   for (const toml::node& item : *array) {
     const toml::table& table = *item.as_table();
@@ -317,7 +330,8 @@ void Reader::Events(const toml::node& node, ModelDefinition& d) const {
         }
       } else {
         Fail(PlaceOf(k.source()),
-             QStringLiteral("[[event]]: неизвестный ключ «%1» (есть when, set)")
+             QCoreApplication::translate("UserModel",
+                                         "[[event]]: неизвестный ключ «%1» (есть when, set)")
                  .arg(QString::fromStdString(std::string(k.str()))));
       }
     }
@@ -373,7 +387,7 @@ DrawItem Reader::Draw(const toml::table& table) const {
   item.place = PlaceOf(table.source());
   const toml::node* kind = table.get("kind");
   if (kind == nullptr) {
-    Fail(item.place, QStringLiteral("[[view.draw]]: не задан вид kind"));
+    Fail(item.place, QCoreApplication::translate("UserModel", "[[view.draw]]: не задан вид kind"));
   }
   const QString k = Text(*kind, QStringLiteral("[[view.draw]] kind"));
   std::vector<const char*> fields;
@@ -390,16 +404,17 @@ DrawItem Reader::Draw(const toml::table& table) const {
                                               : DrawKind::Text;
     fields = {"x", "y"};
   } else {
-    Fail(*kind, QStringLiteral("[[view.draw]] kind: «%1» — нет такого вида (есть circle, line, "
-                               "point, trace, text)")
+    Fail(*kind, QCoreApplication::translate("UserModel",
+                                            "[[view.draw]] kind: «%1» — нет такого вида (есть "
+                                            "circle, line, point, trace, text)")
                     .arg(k));
   }
   for (const char* f : fields) {
     const toml::node* v = table.get(f);
     const QString what = QStringLiteral("[[view.draw]] ") + QLatin1String(f);
     if (v == nullptr) {
-      Fail(item.place,
-           what + QStringLiteral(": не задано (для %1 нужны %2)").arg(k, QString::fromLatin1(f)));
+      Fail(item.place, QCoreApplication::translate("UserModel", "%1: не задано (для %2 нужны %3)")
+                           .arg(what, k, QString::fromLatin1(f)));
     }
     item.args.push_back(Expression(*v, what));
   }
@@ -409,16 +424,18 @@ DrawItem Reader::Draw(const toml::table& table) const {
       bool ok = false;
       item.colour = ParseColour(Text(v, QStringLiteral("[[view.draw]] colour")), ok);
       if (!ok) {
-        Fail(v, QStringLiteral("[[view.draw]] colour: нужно имя цвета (black, red, green, blue, "
-                               "grey, yellow, orange, magenta, cyan, brown, purple, white) "
-                               "или \"#rrggbb\""));
+        Fail(v, QCoreApplication::translate(
+                    "UserModel",
+                    "[[view.draw]] colour: нужно имя цвета (black, red, green, blue, grey, yellow, "
+                    "orange, magenta, cyan, brown, purple, white) или \"#rrggbb\""));
       }
     } else if (name == "text" && item.kind == DrawKind::Text) {
       item.text = Text(v, QStringLiteral("[[view.draw]] text"));
     } else if (name != "kind" && std::none_of(fields.begin(), fields.end(),
                                               [&](const char* f) { return name == f; })) {
-      Fail(PlaceOf(key.source()), QStringLiteral("[[view.draw]]: ключ «%1» не нужен для %2")
-                                      .arg(QString::fromStdString(std::string(name)), k));
+      Fail(PlaceOf(key.source()),
+           QCoreApplication::translate("UserModel", "[[view.draw]]: ключ «%1» не нужен для %2")
+               .arg(QString::fromStdString(std::string(name)), k));
     }
   }
   return item;
@@ -430,7 +447,8 @@ void Reader::View(const toml::table& table, ModelDefinition& d) const {
   const auto* corners = window != nullptr ? window->as_array() : nullptr;
   if (corners == nullptr || corners->size() != 4) {
     Fail(window != nullptr ? PlaceOf(window->source()) : PlaceOf(table.source()),
-         QStringLiteral("[view] window: нужны четыре числа [x0, y0, x1, y1]"));
+         QCoreApplication::translate("UserModel",
+                                     "[view] window: нужны четыре числа [x0, y0, x1, y1]"));
   }
   for (std::size_t i = 0; i < 4; ++i) {
     d.window[i] = Expression(*corners->get(i), QStringLiteral("[view] window"));
@@ -439,14 +457,16 @@ void Reader::View(const toml::table& table, ModelDefinition& d) const {
     if (key.str() == "draw") {
       const auto* items = v.as_array();
       if (items == nullptr || !items->is_array_of_tables()) {
-        Fail(v, QStringLiteral("[view] draw: нужны таблицы [[view.draw]]"));
+        Fail(v,
+             QCoreApplication::translate("UserModel", "[view] draw: нужны таблицы [[view.draw]]"));
       }
       for (const toml::node& item : *items) {
         d.draw.push_back(Draw(*item.as_table()));
       }
     } else if (key.str() != "window") {
       Fail(PlaceOf(key.source()),
-           QStringLiteral("[view]: неизвестный ключ «%1» (есть window, draw)")
+           QCoreApplication::translate("UserModel",
+                                       "[view]: неизвестный ключ «%1» (есть window, draw)")
                .arg(QString::fromStdString(std::string(key.str()))));
     }
   }
@@ -456,14 +476,15 @@ ModelDefinition Reader::Read() {
   ModelDefinition d;
   d.file = file_;
   if (text_.size() > kMaxModelFileBytes) {
-    Fail(SourcePlace{}, QStringLiteral("файл больше 1 МБ: это не похоже на модель"));
+    Fail(SourcePlace{},
+         QCoreApplication::translate("UserModel", "файл больше 1 МБ: это не похоже на модель"));
   }
   toml::table root;
   try {
     root = toml::parse(std::string_view(text_.constData(), static_cast<std::size_t>(text_.size())));
   } catch (const toml::parse_error& error) {
     Fail(PlaceOf(error.source()),
-         QStringLiteral("ошибка TOML: ") +
+         QCoreApplication::translate("UserModel", "ошибка TOML: ") +
              QString::fromUtf8(error.description().data(),
                                static_cast<qsizetype>(error.description().size())));
   }
@@ -487,9 +508,11 @@ ModelDefinition Reader::Read() {
     } else if (k != "constants" && k != "state" && k != "let" && k != "derivatives" &&
                k != "readouts" && k != "conserved" && k != "exact") {
       Fail(PlaceOf(key.source()),
-           QStringLiteral("неизвестный раздел или ключ «%1» (есть title, description, "
-                          "[parameters], [constants], [state], [let], [derivatives], [run], "
-                          "[[event]], [view], [readouts], [conserved], [exact])")
+           QCoreApplication::translate(
+               "UserModel",
+               "неизвестный раздел или ключ «%1» (есть title, description, [parameters], "
+               "[constants], [state], [let], [derivatives], [run], [[event]], [view], [readouts], "
+               "[conserved], [exact])")
                .arg(what));
     }
   }
@@ -501,14 +524,16 @@ ModelDefinition Reader::Read() {
   d.conserved = Expressions(root, "conserved", false);
   d.exact = Expressions(root, "exact", true);
   if (d.states.empty()) {
-    Fail({1, 1}, QStringLiteral("нет раздела [state]: модели нечего интегрировать"));
+    Fail({1, 1}, QCoreApplication::translate("UserModel",
+                                             "нет раздела [state]: модели нечего интегрировать"));
   }
   if (static_cast<int>(d.states.size()) > kMaxStates) {
-    Fail(d.states[kMaxStates].place,
-         QStringLiteral("больше %1 переменных состояния").arg(kMaxStates));
+    Fail(
+        d.states[kMaxStates].place,
+        QCoreApplication::translate("UserModel", "больше %1 переменных состояния").arg(kMaxStates));
   }
   if (!haveRun) {
-    Fail({1, 1}, QStringLiteral("нет раздела [run] с шагом step"));
+    Fail({1, 1}, QCoreApplication::translate("UserModel", "нет раздела [run] с шагом step"));
   }
   return d;
 }

@@ -73,24 +73,29 @@ QStringList TranslatedLanguages(const QString& dir) {
   if (dir.isEmpty()) {
     return languages;
   }
+  const QString prefix = QString::fromLatin1(kViewerCatalogue) + QLatin1Char('_');
   const QStringList files =
-      QDir(dir).entryList({QStringLiteral("vantelo_*.qm")}, QDir::Files, QDir::Name);
+      QDir(dir).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
   for (const QString& file : files) {
-    languages.append(file.mid(8, file.size() - 8 - 3));
+    languages.append(file.mid(prefix.size(), file.size() - prefix.size() - 3));
   }
   return languages;
 }
 
-QString InstallTranslations(QCoreApplication& application, const QString& dir,
-                            const QProcessEnvironment& environment) {
+QString InstallTranslations(QCoreApplication& application, const QStringList& catalogues,
+                            const QString& dir, const QProcessEnvironment& environment) {
   const QString language = ChooseUiLanguage(environment, TranslatedLanguages(dir));
   const bool own = language == QLatin1String(kSourceLanguage);
-  if (!own) {
+  for (const QString& catalogue : own ? QStringList() : catalogues) {
     auto* translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("vantelo_") + language, dir)) {
+    if (translator->load(catalogue + QLatin1Char('_') + language, dir)) {
       QCoreApplication::installTranslator(translator);
-    } else {
-      delete translator;
+      continue;
+    }
+    delete translator;
+    // A catalogue that does not load leaves its texts in the program's own
+    // language; without the viewer's, which chose the language, all of them.
+    if (catalogue == QLatin1String(kViewerCatalogue)) {
       return QString::fromLatin1(kSourceLanguage);
     }
   }

@@ -23,18 +23,27 @@ inline constexpr char kSourceLanguage[] = "ru";
 // Without a match, the program's own.
 QString ChooseUiLanguage(const QProcessEnvironment& environment, const QStringList& translated);
 
+// The translation catalogues, <catalogue>_<language>.qm: the viewer's, with
+// every text the window and the layers below it show, and the command-line
+// tools' own, which the tools load after the viewer's.
+inline constexpr char kViewerCatalogue[] = "vantelo";
+inline constexpr char kToolsCatalogue[] = "vantelo-tools";
+
 // The folder of the program's translations, vantelo_<language>.qm: beside the
 // installed tree's share/ folder, seen from the viewer's private folder or
 // from bin/ (and from the build tree, which has the same shape).
 QString TranslationsDir();
 
-// The languages there are translations for in `dir`.
+// The languages the viewer's catalogue is translated into in `dir`.
 QStringList TranslatedLanguages(const QString& dir);
 
-// Loads and installs the translation the environment asks for from `dir`,
-// and Qt's own for its dialogs' buttons; returns the language chosen.
+// Loads and installs, from `dir`, the `catalogues` in the language the
+// environment asks for (one the viewer's catalogue has), and Qt's own for its
+// dialogs' buttons; returns the language chosen.
 QString InstallTranslations(
-    QCoreApplication& application, const QString& dir = TranslationsDir(),
+    QCoreApplication& application,
+    const QStringList& catalogues = {QString::fromLatin1(kViewerCatalogue)},
+    const QString& dir = TranslationsDir(),
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 }  // namespace vantelo

@@ -12,24 +12,27 @@
 #include "surface/image_surface.h"
 #include "tools/output_file.h"
 #include "tools/sim_names.h"
+#include "tools/sim_outputs.h"
 #include "tools/sweep.h"
 
 namespace vantelo {
 
-const char kModelUsage[] =
-    "       vantelo-sim --model ФАЙЛ [--set ИМЯ=ЧИСЛО]... [--ticks K | --until T]\n"
-    "                   [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
-    "                   [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
-    "\n"
-    "С --model выполняется модель из файла: --set задаёт её параметр (число с\n"
-    "точкой), затем делается до K шагов (по умолчанию 100000) или шаги до момента\n"
-    "T, меньше, если сработает условие остановки. Выводятся ticks=, finished= (1,\n"
-    "если модель остановилась сама) и ИМЯ=значение для ИМЕН из --print (t,\n"
-    "переменные состояния, [let], параметры, константы, подписи [readouts]; без\n"
-    "--print — t и переменные состояния), затем \"message: НАЗВАНИЕ | ТЕКСТ\".\n"
-    "--sweep перебирает параметр. Код выхода 2 и место ошибки (файл:строка:столбец)\n"
-    "для ошибки в файле модели, 1 — если модель остановилась из-за значения,\n"
-    "которое перестало быть числом.\n";
+QString ModelUsage() {
+  return VanteloSim::tr(
+      "       vantelo-sim --model ФАЙЛ [--set ИМЯ=ЧИСЛО]... [--ticks K | --until T]\n"
+      "                   [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+      "                   [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
+      "\n"
+      "С --model выполняется модель из файла: --set задаёт её параметр (число с\n"
+      "точкой), затем делается до K шагов (по умолчанию 100000) или шаги до момента\n"
+      "T, меньше, если сработает условие остановки. Выводятся ticks=, finished= (1,\n"
+      "если модель остановилась сама) и ИМЯ=значение для ИМЕН из --print (t,\n"
+      "переменные состояния, [let], параметры, константы, подписи [readouts]; без\n"
+      "--print — t и переменные состояния), затем \"message: НАЗВАНИЕ | ТЕКСТ\".\n"
+      "--sweep перебирает параметр. Код выхода 2 и место ошибки (файл:строка:столбец)\n"
+      "для ошибки в файле модели, 1 — если модель остановилась из-за значения,\n"
+      "которое перестало быть числом.\n");
+}
 
 namespace {
 
@@ -63,8 +66,7 @@ double Number(const QString& text, const QString& what) {
   bool ok = false;
   const double v = text.toDouble(&ok);
   if (!ok || !std::isfinite(v)) {
-    throw UsageError(what + QStringLiteral(": нужно число с точкой, а не \"") + text +
-                     QLatin1Char('"'));
+    throw UsageError(VanteloSim::tr("%1: нужно число с точкой, а не \"%2\"").arg(what, text));
   }
   return v;
 }
@@ -76,27 +78,26 @@ ModelOptions Parse(const QStringList& args, QStringList& sweeps) {
     const QString& a = args[i];
     auto value = [&]() -> const QString& {
       if (i + 1 >= args.size()) {
-        throw UsageError(a + QStringLiteral(": не задано значение"));
+        throw UsageError(VanteloSim::tr("%1: не задано значение").arg(a));
       }
       return args[++i];
     };
     if (a == QStringLiteral("--model")) {
       if (!o.file.isNull()) {
-        throw UsageError(QStringLiteral("--model задаётся один раз"));
+        throw UsageError(VanteloSim::tr("--model задаётся один раз"));
       }
       o.file = value();
     } else if (a == QStringLiteral("--set")) {
       const QString& pair = value();
       const qsizetype eq = pair.indexOf(QLatin1Char('='));
       if (eq <= 0) {
-        throw UsageError(QStringLiteral("--set: нужно ИМЯ=ЧИСЛО, а не \"") + pair +
-                         QLatin1Char('"'));
+        throw UsageError(VanteloSim::tr("--set: нужно ИМЯ=ЧИСЛО, а не \"%1\"").arg(pair));
       }
       o.sets.emplace_back(pair.left(eq), Number(pair.mid(eq + 1), QStringLiteral("--set")));
     } else if (a == QStringLiteral("--ticks")) {
       const double n = Number(value(), a);
       if (n < 0 || n > 1e9 || n != std::floor(n)) {
-        throw UsageError(QStringLiteral("--ticks: нужно целое число от 0 до 1000000000"));
+        throw UsageError(VanteloSim::tr("--ticks: нужно целое число от 0 до 1000000000"));
       }
       o.ticks = static_cast<long>(n);
       haveTicks = true;
@@ -121,33 +122,32 @@ ModelOptions Parse(const QStringList& args, QStringList& sweeps) {
     } else if (a == QStringLiteral("--jobs")) {
       const double n = Number(value(), a);
       if (n < 1 || n > 1024 || n != std::floor(n)) {
-        throw UsageError(QStringLiteral("--jobs: нужно целое число от 1 до 1024"));
+        throw UsageError(VanteloSim::tr("--jobs: нужно целое число от 1 до 1024"));
       }
       o.sweep.jobs = static_cast<int>(n);
     } else {
-      throw UsageError(QStringLiteral("с --model не задаётся \"") + a + QLatin1Char('"'));
+      throw UsageError(VanteloSim::tr("с --model не задаётся \"%1\"").arg(a));
     }
   }
   if (o.file.isEmpty()) {
-    throw UsageError(QStringLiteral("--model: не задан файл модели"));
+    throw UsageError(VanteloSim::tr("--model: не задан файл модели"));
   }
   if (haveTicks && o.until) {
-    throw UsageError(QStringLiteral("--ticks и --until нельзя задавать вместе"));
+    throw UsageError(VanteloSim::tr("--ticks и --until нельзя задавать вместе"));
   }
   if (o.until) {
     o.ticks = 1000000000;
   }
   if (o.haveShard && sweeps.isEmpty()) {
-    throw UsageError(QStringLiteral("--shard делит только --sweep"));
+    throw UsageError(VanteloSim::tr("--shard делит только --sweep"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (!path->isNull() && (path->isEmpty() || SameOutput(*path, QStringLiteral("-")))) {
-      throw UsageError(QStringLiteral("--csv и --png пишут в файл, а не \"") + *path +
-                       QLatin1Char('"'));
+      throw UsageError(VanteloSim::tr("--csv и --png пишут в файл, а не \"%1\"").arg(*path));
     }
   }
   if (!o.csv.isNull() && !o.png.isNull() && SameOutput(o.csv, o.png)) {
-    throw UsageError(QStringLiteral("--csv и --png называют один и тот же файл"));
+    throw UsageError(VanteloSim::tr("--csv и --png называют один и тот же файл"));
   }
   return o;
 }
@@ -193,18 +193,12 @@ QString Advance(Model& m, const ModelOptions& o, long& done, bool& fault,
 
 int Single(const ModelDefinition& d, const ModelOptions& o) {
   auto model = Prepare(d, o);
-  std::optional<OutputFile> csv, png;
-  for (const auto& [path, file] : {std::pair{&o.csv, &csv}, std::pair{&o.png, &png}}) {
-    if (!path->isNull()) {
-      file->emplace(*path);
-      if (!(*file)->Open()) {
-        throw UsageError(
-            QStringLiteral("не удаётся записать \"%1\": %2").arg(*path, (*file)->Error()));
-      }
-    }
+  SimOutputs outputs;
+  if (const std::optional<QString> error = outputs.Open(o.csv, o.png)) {
+    throw UsageError(*error);
   }
-  OutputFile report{QStringLiteral("-")};
-  report.Open();
+  std::optional<OutputFile>&csv = outputs.csv, &png = outputs.png;
+  OutputFile& report = outputs.report;
   if (csv) {
     csv->Write(QStringLiteral("tick,%1\n").arg(o.names.join(QLatin1Char(','))).toUtf8());
   }
@@ -249,15 +243,7 @@ int Single(const ModelDefinition& d, const ModelOptions& o) {
     image.Image().save(&buffer, "PNG");
     png->Write(encoded);
   }
-  bool written = true;
-  for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {
-    if (file != nullptr && !file->Commit()) {
-      Write(stderr, QStringLiteral("vantelo-sim: не удаётся записать %1: %2\n")
-                        .arg(file == &report ? QStringLiteral("в стандартный вывод") : file->Path(),
-                             file->Error()));
-      written = false;
-    }
-  }
+  const bool written = outputs.Commit();
   if (fault) {
     Write(stderr, QStringLiteral("vantelo-sim: ") + message + QLatin1Char('\n'));
   }
@@ -292,18 +278,12 @@ int Sweep(const ModelDefinition& d, const ModelOptions& o, const QStringList& ax
       }
     }
   }
-  std::optional<OutputFile> csv, png;
-  for (const auto& [path, file] : {std::pair{&o.csv, &csv}, std::pair{&o.png, &png}}) {
-    if (!path->isNull()) {
-      file->emplace(*path);
-      if (!(*file)->Open()) {
-        throw UsageError(
-            QStringLiteral("не удаётся записать \"%1\": %2").arg(*path, (*file)->Error()));
-      }
-    }
+  SimOutputs outputs;
+  if (const std::optional<QString> error = outputs.Open(o.csv, o.png)) {
+    throw UsageError(*error);
   }
-  OutputFile report{QStringLiteral("-")};
-  report.Open();
+  std::optional<OutputFile>&csv = outputs.csv, &png = outputs.png;
+  OutputFile& report = outputs.report;
   sweep.picture = png.has_value();
   OutputFile& table = csv ? *csv : report;
   const QByteArray picture = RunSweep(
@@ -333,16 +313,7 @@ int Sweep(const ModelDefinition& d, const ModelOptions& o, const QStringList& ax
   if (png) {
     png->Write(picture);
   }
-  bool written = true;
-  for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {
-    if (file != nullptr && !file->Commit()) {
-      Write(stderr, QStringLiteral("vantelo-sim: не удаётся записать %1: %2\n")
-                        .arg(file == &report ? QStringLiteral("в стандартный вывод") : file->Path(),
-                             file->Error()));
-      written = false;
-    }
-  }
-  return written ? 0 : 1;
+  return outputs.Commit() ? 0 : 1;
 }
 
 }  // namespace
@@ -362,7 +333,7 @@ int RunModelSim(const QStringList& args) {
     const QStringList known = model->Names();
     for (const QString& name : o.names) {
       if (!known.contains(name)) {
-        throw UsageError(QStringLiteral("в модели нет имени для вывода \"%1\" (есть %2)")
+        throw UsageError(VanteloSim::tr("в модели нет имени для вывода \"%1\" (есть %2)")
                              .arg(name, known.join(QStringLiteral(", "))));
       }
     }

@@ -4,6 +4,7 @@
 // (Y(3), ANGK(10)), fields of the main window (Alfa), the text boxes and a few
 // control states. A new name is one more row in the tables of sim_names.cpp.
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,6 +14,12 @@
 #include "window_logic/main_window_logic.h"
 
 namespace vantelo {
+
+// vantelo-sim's texts in the user's language. The class has its context's
+// name, which lupdate takes for the context where it does not see the class.
+struct VanteloSim {
+  Q_DECLARE_TR_FUNCTIONS(VanteloSim)
+};
 
 using SimValue = std::variant<double, long long, QString>;
 using SimReader = std::function<SimValue(FormR&)>;

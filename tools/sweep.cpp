@@ -298,7 +298,7 @@ QImage SweepPicture::Draw() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   if (lines_.empty()) {
-    p.drawText(plot, Qt::AlignCenter, QStringLiteral("нет числовых значений для рисунка"));
+    p.drawText(plot, Qt::AlignCenter, VanteloSim::tr("нет числовых значений для рисунка"));
     return image;
   }
   const Axis x = MakeAxis(xLow_, xHigh_);
@@ -359,7 +359,7 @@ QImage SweepPicture::Draw() {
   }
   if (crowded_) {
     const int top = plot.top() + index * (fm.height() + 4);
-    p.drawText(plot.right() + 16, top + fm.ascent(), QStringLiteral("и другие, без места"));
+    p.drawText(plot.right() + 16, top + fm.ascent(), VanteloSim::tr("и другие, без места"));
   }
   return image;
 }
@@ -374,25 +374,23 @@ std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error,
   axis.name = text.left(eq);
   const QStringList& sweepable = names.isEmpty() ? kSweepable : names;
   if (eq < 0 || !sweepable.contains(axis.name) || range.size() != 3) {
-    error = QStringLiteral("--sweep: нужно ИМЯ=ОТ:ДО:ШАГ, где ИМЯ одно из %1, а не \"")
+    error = VanteloSim::tr("--sweep: нужно ИМЯ=ОТ:ДО:ШАГ, где ИМЯ одно из %1, а не \"%2\"")
                 .arg(names.isEmpty() ? QStringLiteral("Text3..Text6, Slider1")
-                                     : names.join(QStringLiteral(", "))) +
-            text + QLatin1Char('"');
+                                     : names.join(QStringLiteral(", ")),
+                     text);
     return std::nullopt;
   }
   const std::optional<double> from = Number(range[0]), to = Number(range[1]),
                               step = Number(range[2]);
   if (!from || !to || !step) {
-    error = QStringLiteral("--sweep: ОТ, ДО и ШАГ должны быть числами с точкой: \"") + text +
-            QLatin1Char('"');
+    error = VanteloSim::tr("--sweep: ОТ, ДО и ШАГ должны быть числами с точкой: \"%1\"").arg(text);
     return std::nullopt;
   }
   // Halves keep TO - FROM finite for any finite pair.
   const double span = (*to / 2 - *from / 2) / *step * 2;
   if (*step == 0 || span < 0 || !(span < static_cast<double>(kMostRuns))) {
-    error = QStringLiteral("--sweep: ШАГ должен вести от ОТ к ДО, и прогонов не больше %1: \"")
-                .arg(kMostRuns) +
-            text + QLatin1Char('"');
+    error = VanteloSim::tr("--sweep: ШАГ должен вести от ОТ к ДО, и прогонов не больше %1: \"%2\"")
+                .arg(QString::number(kMostRuns), text);
     return std::nullopt;
   }
   axis.from = *from;
@@ -404,8 +402,7 @@ std::optional<SweepAxis> ParseSweepAxis(const QString& text, QString& error,
     for (long i = 0; i < axis.count; ++i) {
       const double v = AxisValue(axis.from, axis.step, i);
       if (v != std::round(v) || v < 0 || v > 100) {
-        error = QStringLiteral("--sweep: ползунок принимает целые от 0 до 100: \"") + text +
-                QLatin1Char('"');
+        error = VanteloSim::tr("--sweep: ползунок принимает целые от 0 до 100: \"%1\"").arg(text);
         return std::nullopt;
       }
     }
@@ -423,8 +420,7 @@ std::optional<Shard> ParseShard(const QString& text, QString& error) {
   }
   if (!okPart || !okParts || shard.parts < 1 || shard.part < 1 || shard.part > shard.parts ||
       shard.parts > kMostRuns) {
-    error =
-        QStringLiteral("--shard: нужно K/N, где 1 <= K <= N, а не \"") + text + QLatin1Char('"');
+    error = VanteloSim::tr("--shard: нужно K/N, где 1 <= K <= N, а не \"%1\"").arg(text);
     return std::nullopt;
   }
   return shard;
@@ -451,7 +447,7 @@ QString SweepHeader(const QStringList& names, const SweepOptions& options) {
 }
 
 QString SweepLimitError() {
-  return QStringLiteral("--sweep: в сетке больше %1 прогонов").arg(kMostRuns);
+  return VanteloSim::tr("--sweep: в сетке больше %1 прогонов").arg(kMostRuns);
 }
 
 SweepTable RunSweepTable(const SimSetup& setup, const SweepOptions& options,
@@ -602,7 +598,10 @@ QByteArray RunSweep(const SweepRunner& runOne, const QStringList& names,
       return;
     }
     last = now;
-    std::fprintf(stderr, "\rvantelo-sim: прогонов %ld из %ld%s", done, of, done == of ? "\n" : "");
+    const QByteArray line = VanteloSim::tr("vantelo-sim: прогонов %1 из %2")
+                                .arg(QString::number(done), QString::number(of))
+                                .toUtf8();
+    std::fprintf(stderr, "\r%s%s", line.constData(), done == of ? "\n" : "");
     std::fflush(stderr);
   };
   if (options.shard.part == 1) {

@@ -40,6 +40,7 @@
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
 #include "platform/qt_messages.h"
+#include "platform/ui_language.h"
 #include "tools/output_file.h"
 #include "window_logic/example_link.h"
 #include "window_logic/model_link.h"
@@ -268,6 +269,10 @@ struct DocumentApp {
   char name[13] = "vantelo-book";
   char* argv[2] = {name, nullptr};
   QGuiApplication app{argc, argv};
+  // The viewer's texts among the lines (why a link leads nowhere) in the
+  // user's language; the command's own are English.
+  QString language = InstallTranslations(
+      app, {QString::fromLatin1(kViewerCatalogue), QString::fromLatin1(kToolsCatalogue)});
 };
 
 bool Print(const QByteArray& text) {

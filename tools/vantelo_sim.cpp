@@ -16,11 +16,13 @@
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/qt_messages.h"
+#include "platform/ui_language.h"
 #include "simulations/example.h"
 #include "surface/image_surface.h"
 #include "tools/model_sim.h"
 #include "tools/output_file.h"
 #include "tools/sim_names.h"
+#include "tools/sim_outputs.h"
 #include "tools/sweep.h"
 #include "window_logic/example_link.h"
 #include "window_logic/main_window_logic.h"
@@ -28,37 +30,39 @@
 namespace vantelo {
 namespace {
 
-const char kUsage[] =
-    "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
-    "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
-    "                      [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
-    "       vantelo-sim --link vantelo:example/N?... [--ticks K | --steps K] [--print ...]\n"
-    "\n"
-    "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
-    "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
-    "ползунок в положение P (0..100), нажимает \"начать пример\" и делает до K тиков\n"
-    "таймера (по умолчанию 100000, меньше, если пример остановится сам) или ровно K\n"
-    "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
-    "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
-    "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
-    "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера. -h, --help\n"
-    "выводят эту справку.\n"
-    "--link выполняет ссылку книги на пример, как окно по щелчку (выбор, окошки,\n"
-    "ползунок, пуск, если в ссылке start=1), вместо N, --set, --slider и --no-select.\n"
-    "\n"
-    "С --sweep пример выполняется по разу для каждого значения ИМЕНИ (Text3..Text6\n"
-    "или Slider1) от ОТ до ДО с шагом ШАГ, несколько --sweep дают сетку; прогоны\n"
-    "идут на J ядрах (по умолчанию на всех). Выводится CSV: строка заголовка, затем\n"
-    "строка на прогон со значениями ИМЕН, ИМЕНАМИ из --print в конце прогона и\n"
-    "первым сообщением; --csv пишет её в ФАЙЛ, --png рисует ИМЕНА против первого\n"
-    "ИМЕНИ. --shard K/N выполняет K-ю из N равных частей прогонов (заголовок только\n"
-    "в первой), так что CSV-файлы частей по порядку складываются в целую таблицу.\n"
-    "\n"
-    "Файл заменяется, только когда записан целиком; канал или устройство пишутся\n"
-    "напрямую, \"-\" - стандартный вывод.\n"
-    "\n"
-    "Код выхода: 0 - выполнено; 1 - не удалось записать вывод или иной сбой;\n"
-    "2 - ошибка в командной строке или файл --csv, --png нельзя открыть для записи.\n";
+QString Usage() {
+  return VanteloSim::tr(
+      "Запуск: vantelo-sim N [--set ОКНО=ТЕКСТ]... [--slider P] [--no-select]\n"
+      "                      [--ticks K | --steps K] [--print ИМЕНА] [--csv ФАЙЛ] [--png ФАЙЛ]\n"
+      "                      [--sweep ИМЯ=ОТ:ДО:ШАГ]... [--shard K/N] [--jobs J]\n"
+      "       vantelo-sim --link vantelo:example/N?... [--ticks K | --steps K] [--print ...]\n"
+      "\n"
+      "Выполняет пример просмотрщика Vantelo без окна: выбирает в списке пример N\n"
+      "(0..11), если не задано --no-select, пишет ТЕКСТ в ОКНО (Text3..Text6), ставит\n"
+      "ползунок в положение P (0..100), нажимает \"начать пример\" и делает до K тиков\n"
+      "таймера (по умолчанию 100000, меньше, если пример остановится сам) или ровно K\n"
+      "шагов кнопкой \"сделать 1 шаг \". Выводит ticks=, Timer2.Enabled= и ИМЯ=значение\n"
+      "для каждого из ИМЕН через запятую (X2, Y(3), Text5, Alfa, ...), затем строку\n"
+      "\"message: ЗАГОЛОВОК | ТЕКСТ\" для каждого показанного сообщения. --csv пишет\n"
+      "строку на каждый тик с ИМЕНАМИ, --png пишет рисунок примера. -h, --help\n"
+      "выводят эту справку.\n"
+      "--link выполняет ссылку книги на пример, как окно по щелчку (выбор, окошки,\n"
+      "ползунок, пуск, если в ссылке start=1), вместо N, --set, --slider и --no-select.\n"
+      "\n"
+      "С --sweep пример выполняется по разу для каждого значения ИМЕНИ (Text3..Text6\n"
+      "или Slider1) от ОТ до ДО с шагом ШАГ, несколько --sweep дают сетку; прогоны\n"
+      "идут на J ядрах (по умолчанию на всех). Выводится CSV: строка заголовка, затем\n"
+      "строка на прогон со значениями ИМЕН, ИМЕНАМИ из --print в конце прогона и\n"
+      "первым сообщением; --csv пишет её в ФАЙЛ, --png рисует ИМЕНА против первого\n"
+      "ИМЕНИ. --shard K/N выполняет K-ю из N равных частей прогонов (заголовок только\n"
+      "в первой), так что CSV-файлы частей по порядку складываются в целую таблицу.\n"
+      "\n"
+      "Файл заменяется, только когда записан целиком; канал или устройство пишутся\n"
+      "напрямую, \"-\" - стандартный вывод.\n"
+      "\n"
+      "Код выхода: 0 - выполнено; 1 - не удалось записать вывод или иной сбой;\n"
+      "2 - ошибка в командной строке или файл --csv, --png нельзя открыть для записи.\n");
+}
 
 class UsageError {
  public:
@@ -84,11 +88,8 @@ long ParseNumber(const QString& text, long low, long high, const QString& what) 
   }
   const long value = ok ? text.toLong(&ok) : 0;
   if (!ok || value < low || value > high) {
-    throw UsageError(QStringLiteral("%1: нужно целое число от %2 до %3, а не \"%4\"")
-                         .arg(what)
-                         .arg(low)
-                         .arg(high)
-                         .arg(text));
+    throw UsageError(VanteloSim::tr("%1: нужно целое число от %2 до %3, а не \"%4\"")
+                         .arg(what, QString::number(low), QString::number(high), text));
   }
   return value;
 }
@@ -100,7 +101,7 @@ Options Parse(const QStringList& args) {
     const QString& a = args[i];
     auto value = [&]() -> const QString& {
       if (i + 1 >= args.size()) {
-        throw UsageError(a + QStringLiteral(": не задано значение"));
+        throw UsageError(VanteloSim::tr("%1: не задано значение").arg(a));
       }
       return args[++i];
     };
@@ -112,8 +113,8 @@ Options Parse(const QStringList& args) {
                                          QStringLiteral("Text5"), QStringLiteral("Text6")};
       if (eq < 0 || !inputs.contains(box)) {
         throw UsageError(
-            QStringLiteral("--set: нужно ОКНО=ТЕКСТ, где ОКНО одно из Text3..Text6, а не \"") +
-            pair + QLatin1Char('"'));
+            VanteloSim::tr("--set: нужно ОКНО=ТЕКСТ, где ОКНО одно из Text3..Text6, а не \"%1\"")
+                .arg(pair));
       }
       o.boxes.emplace_back(box, pair.mid(eq + 1));
     } else if (a == QStringLiteral("--slider")) {
@@ -128,8 +129,7 @@ Options Parse(const QStringList& args) {
       for (const QString& name : value().split(QLatin1Char(','))) {
         std::optional<SimReader> reader = FindSimName(name);
         if (!reader) {
-          throw UsageError(QStringLiteral("нет такого имени для вывода: \"") + name +
-                           QLatin1Char('"'));
+          throw UsageError(VanteloSim::tr("нет такого имени для вывода: \"%1\"").arg(name));
         }
         o.names << name;
         o.readers.push_back(std::move(*reader));
@@ -163,45 +163,43 @@ Options Parse(const QStringList& args) {
     } else if (a == QStringLiteral("--jobs")) {
       o.sweep.jobs = static_cast<int>(ParseNumber(value(), 1, 1024, a));
     } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1 && !a[1].isDigit()) {
-      throw UsageError(QStringLiteral("неизвестный параметр ") + a);
+      throw UsageError(VanteloSim::tr("неизвестный параметр %1").arg(a));
     } else if (!haveExample) {
-      o.example = static_cast<int>(ParseNumber(a, 0, 11, QStringLiteral("номер примера")));
+      o.example = static_cast<int>(ParseNumber(a, 0, 11, VanteloSim::tr("номер примера")));
       haveExample = true;
     } else {
-      throw UsageError(QStringLiteral("лишний аргумент \"") + a + QLatin1Char('"'));
+      throw UsageError(VanteloSim::tr("лишний аргумент \"%1\"").arg(a));
     }
   }
   if (o.link && (haveExample || !o.select || !o.boxes.empty() || o.slider)) {
-    throw UsageError(
-        QStringLiteral("--link задаёт пример сам: N, --set, --slider и --no-select "
-                       "с ним не задаются"));
+    throw UsageError(VanteloSim::tr(
+        "--link задаёт пример сам: N, --set, --slider и --no-select с ним не задаются"));
   }
   if (!haveExample && !o.link) {
-    throw UsageError(QStringLiteral("не задан номер примера N"));
+    throw UsageError(VanteloSim::tr("не задан номер примера N"));
   }
   if (haveTicks && haveSteps) {
-    throw UsageError(QStringLiteral("--ticks и --steps нельзя задавать вместе"));
+    throw UsageError(VanteloSim::tr("--ticks и --steps нельзя задавать вместе"));
   }
   if (!SweepRuns(o.sweep.axes)) {
     throw UsageError(SweepLimitError());
   }
   if (o.haveShard && o.sweep.axes.empty()) {
-    throw UsageError(QStringLiteral("--shard делит только --sweep"));
+    throw UsageError(VanteloSim::tr("--shard делит только --sweep"));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (!path->isNull() && path->isEmpty()) {
-      throw UsageError(QStringLiteral("пустое имя файла"));
+      throw UsageError(VanteloSim::tr("пустое имя файла"));
     }
   }
   // Two outputs into one file would leave a mixture of both.
   if (!o.csv.isNull() && !o.png.isNull() && SameOutput(o.csv, o.png)) {
-    throw UsageError(QStringLiteral("--csv и --png называют один и тот же файл \"") + o.png +
-                     QLatin1Char('"'));
+    throw UsageError(VanteloSim::tr("--csv и --png называют один и тот же файл \"%1\"").arg(o.png));
   }
   for (const QString* path : {&o.csv, &o.png}) {
     if (!path->isNull() && SameOutput(*path, QStringLiteral("-"))) {
-      throw UsageError(QLatin1Char('"') + *path +
-                       QStringLiteral("\" — это стандартный вывод, а туда пишется отчёт"));
+      throw UsageError(
+          VanteloSim::tr("\"%1\" — это стандартный вывод, а туда пишется отчёт").arg(*path));
     }
   }
   return o;
@@ -211,42 +209,6 @@ void Write(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
 }
-
-// The report on standard output and the files asked for, opened before the
-// run so that a place that cannot be written stops it before it starts.
-struct Outputs {
-  explicit Outputs(const Options& o) {
-    for (const auto& [path, file] : {std::pair{&o.csv, &csv}, std::pair{&o.png, &png}}) {
-      if (!path->isNull()) {
-        file->emplace(*path);
-        if (!(*file)->Open()) {
-          throw UsageError(
-              QStringLiteral("не удаётся записать \"%1\": %2").arg(*path, (*file)->Error()));
-        }
-      }
-    }
-    report.Open();
-  }
-
-  // Every output to its end; a failure is told on stderr, and the files that
-  // failed are not left half-written.
-  bool Commit() {
-    bool ok = true;
-    for (OutputFile* file : {csv ? &*csv : nullptr, png ? &*png : nullptr, &report}) {
-      if (file != nullptr && !file->Commit()) {
-        const QString name = file == &report ? QStringLiteral("в стандартный вывод")
-                                             : QLatin1Char('"') + file->Path() + QLatin1Char('"');
-        Write(stderr,
-              QStringLiteral("vantelo-sim: не удаётся записать %1: %2\n").arg(name, file->Error()));
-        ok = false;
-      }
-    }
-    return ok;
-  }
-
-  std::optional<OutputFile> csv, png;
-  OutputFile report{QStringLiteral("-")};
-};
 
 // The surface an example draws on; Picture1 for none.
 std::size_t PictureIndex(int exampleNo) {
@@ -262,7 +224,7 @@ std::size_t PictureIndex(int exampleNo) {
   return 0;
 }
 
-int Run(const Options& o, Outputs& outputs) {
+int Run(const Options& o, SimOutputs& outputs) {
   // Pictures are drawn for real only when one is to be written.
   std::array<ImageSurface, 3> images;
   std::array<NullSurface, 3> blanks;
@@ -318,7 +280,7 @@ int Run(const Options& o, Outputs& outputs) {
   return outputs.Commit() ? 0 : 1;
 }
 
-int Sweep(const Options& o, Outputs& outputs) {
+int Sweep(const Options& o, SimOutputs& outputs) {
   SweepOptions sweep = o.sweep;
   sweep.picture = outputs.png.has_value();
   OutputFile& table = outputs.csv ? *outputs.csv : outputs.report;
@@ -338,32 +300,32 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) {
     args << QString::fromLocal8Bit(argv[i]);
   }
+  // Fonts for text on the pictures, without a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QGuiApplication app(argc, argv);
+  // The help and every message in the user's language, the examples' and
+  // models' texts as the window shows them.
+  vantelo::InstallTranslations(app, {QString::fromLatin1(vantelo::kViewerCatalogue),
+                                     QString::fromLatin1(vantelo::kToolsCatalogue)});
+  // Numbers typed into the boxes are read in the user's locale, as the window does.
+  QLocale::setDefault(QLocale::system());
   if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-    std::fputs(vantelo::kUsage, stdout);
-    std::fputs("\n", stdout);
-    std::fputs(vantelo::kModelUsage, stdout);
+    vantelo::Write(stdout, vantelo::Usage() + QLatin1Char('\n') + vantelo::ModelUsage());
     return 0;
   }
   if (args.contains(QStringLiteral("--model"))) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    QLocale::setDefault(QLocale::system());
     return vantelo::RunModelSim(args);
   }
   try {
-    // The arguments are checked before anything else starts, so that a
-    // mistake gets one line of explanation and nothing more.
+    // The arguments are checked before anything runs, so that a mistake gets
+    // one line of explanation and nothing more.
     const vantelo::Options options = vantelo::Parse(args);
-    vantelo::Outputs outputs(options);
-    // Fonts for text on the pictures, without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      qputenv("QT_QPA_PLATFORM", "offscreen");
+    vantelo::SimOutputs outputs;
+    if (const std::optional<QString> error = outputs.Open(options.csv, options.png)) {
+      throw vantelo::UsageError(*error);
     }
-    QGuiApplication app(argc, argv);
-    // Numbers typed into the boxes are read in the user's locale, as the window does.
-    QLocale::setDefault(QLocale::system());
     if (!options.sweep.axes.empty()) {
       return vantelo::Sweep(options, outputs);
     }

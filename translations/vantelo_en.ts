@@ -154,7 +154,7 @@ Enter its password:</translation>
         <source>Пароль не подошёл (или файл «%1» повреждён).
 Введите пароль книги ещё раз:</source>
         <translation>The password did not fit (or the file “%1” is damaged).
-Enter the book&apos;s password again:</translation>
+Enter the book's password again:</translation>
     </message>
     <message>
         <source>Крупнее нельзя: книга слишком длинная, текст перестал бы помещаться в окно просмотра.</source>
@@ -200,12 +200,12 @@ Enter the book&apos;s password again:</translation>
         <translation>Contents</translation>
     </message>
     <message>
-        <source>В этой книге нет заголовков.</source>
-        <translation>This book has no headings.</translation>
-    </message>
-    <message>
         <source>Содержание книги</source>
         <translation>The book's contents</translation>
+    </message>
+    <message>
+        <source>В этой книге нет заголовков.</source>
+        <translation>This book has no headings.</translation>
     </message>
 </context>
 <context>
@@ -397,14 +397,6 @@ The box T shows the current time of the computational experiment, and the pictur
         <translation>Find:</translation>
     </message>
     <message>
-        <source>Не найдено</source>
-        <translation>Not found</translation>
-    </message>
-    <message>
-        <source>%1 из %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
         <source>Предыдущее</source>
         <translation>Previous</translation>
     </message>
@@ -415,6 +407,14 @@ The box T shows the current time of the computational experiment, and the pictur
     <message>
         <source>Закрыть поиск</source>
         <translation>Close the search</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -658,6 +658,14 @@ Right mouse button: choose the pace; %1 and %2: faster and slower, %3: x1</trans
         <translation>Could not save the data to the file
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>Данные: записано шагов %1, запись остановлена</source>
+        <translation>Data: %1 steps recorded, recording stopped</translation>
+    </message>
+    <message>
+        <source>Данные: последние %1 шагов, до %2, в %3</source>
+        <translation>Data: the last %1 steps, up to %2, in %3</translation>
     </message>
 </context>
 <context>
@@ -1066,12 +1074,369 @@ Right mouse button: instruments and the pace; %1 and %2: faster and slower, %3: 
         <source>нет данных: пример ещё не запускали</source>
         <translation>no data: no example has run yet</translation>
     </message>
+    <message>
+        <source>не удаётся записывать в папку %1: %2</source>
+        <translation>cannot write into the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>запись прогона в папку %1 остановлена на шаге %2: %3</source>
+        <translation>recording the run into the folder %1 stopped at step %2: %3</translation>
+    </message>
+    <message>
+        <source>%1. Пример идёт дальше; сохранить можно шаги %2–%3.</source>
+        <translation>%1. The example goes on; steps %2–%3 can be saved.</translation>
+    </message>
+    <message>
+        <source>файл записи прогона пропал</source>
+        <translation>the run&apos;s record file has gone</translation>
+    </message>
 </context>
 <context>
     <name>StartTrap</name>
     <message>
         <source>Введите правильно данные</source>
         <translation>Enter the data correctly</translation>
+    </message>
+</context>
+<context>
+    <name>UserModel</name>
+    <message>
+        <source>непонятный знак «%1»</source>
+        <translation>unknown character “%1”</translation>
+    </message>
+    <message>
+        <source>выражение оборвалось: не хватает числа, имени или скобки</source>
+        <translation>the expression breaks off: a number, a name or a parenthesis is missing</translation>
+    </message>
+    <message>
+        <source>запятая не на месте</source>
+        <translation>a comma out of place</translation>
+    </message>
+    <message>
+        <source>скобка «%1» не на месте</source>
+        <translation>parenthesis “%1” out of place</translation>
+    </message>
+    <message>
+        <source>не хватает закрывающей скобки</source>
+        <translation>a closing parenthesis is missing</translation>
+    </message>
+    <message>
+        <source>у функции «%1» слишком много аргументов</source>
+        <translation>too many arguments for the function “%1”</translation>
+    </message>
+    <message>
+        <source>у функции «%1» слишком мало аргументов</source>
+        <translation>too few arguments for the function “%1”</translation>
+    </message>
+    <message>
+        <source>знак «%1» не на месте</source>
+        <translation>operator “%1” out of place</translation>
+    </message>
+    <message>
+        <source>«%1» не на месте: не хватает знака действия?</source>
+        <translation>“%1” out of place: is an operator missing?</translation>
+    </message>
+    <message>
+        <source>условие пишется так: условие ? значение : иначе</source>
+        <translation>a condition is written: condition ? value : otherwise</translation>
+    </message>
+    <message>
+        <source>выражение длиннее %1 знаков</source>
+        <translation>the expression is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>пустое выражение</source>
+        <translation>empty expression</translation>
+    </message>
+    <message>
+        <source>ошибка в выражении</source>
+        <translation>error in the expression</translation>
+    </message>
+    <message>
+        <source>«=» в выражении: сравнение пишется «==»</source>
+        <translation>“=” in an expression: a comparison is written “==”</translation>
+    </message>
+    <message>
+        <source>неизвестное имя «%1»</source>
+        <translation>unknown name “%1”</translation>
+    </message>
+    <message>
+        <source>запятая не на месте: здесь нужно одно выражение</source>
+        <translation>a comma out of place: one expression is needed here</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать файл: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>бесконечность</source>
+        <translation>infinity</translation>
+    </message>
+    <message>
+        <source>минус бесконечность</source>
+        <translation>minus infinity</translation>
+    </message>
+    <message>
+        <source>имя «%1» занято: так называется время, число или функция</source>
+        <translation>the name “%1” is taken: it is the time, a number or a function</translation>
+    </message>
+    <message>
+        <source>имя «%1» уже есть в модели</source>
+        <translation>the model already has the name “%1”</translation>
+    </message>
+    <message>
+        <source>константа считается из параметров и констант выше неё</source>
+        <translation>a constant is computed from the parameters and the constants above it</translation>
+    </message>
+    <message>
+        <source>начальное значение считается из параметров, констант и переменных состояния выше него</source>
+        <translation>an initial value is computed from the parameters, the constants and the state variables above it</translation>
+    </message>
+    <message>
+        <source>производная «%1»: такой переменной нет в [state]</source>
+        <translation>derivative “%1”: there is no such variable in [state]</translation>
+    </message>
+    <message>
+        <source>у переменной «%1» нет производной в [derivatives]</source>
+        <translation>the variable “%1” has no derivative in [derivatives]</translation>
+    </message>
+    <message>
+        <source>событие меняет только переменные из [state], а «%1» не из них</source>
+        <translation>an event changes only variables of [state], and “%1” is not one of them</translation>
+    </message>
+    <message>
+        <source>точный ответ даётся для переменной из [state] или [let], а «%1» не из них</source>
+        <translation>an exact answer is given for a variable of [state] or [let], and “%1” is not one of them</translation>
+    </message>
+    <message>
+        <source>величины [let] зависят друг от друга по кругу: %1</source>
+        <translation>the quantities of [let] depend on each other in a circle: %1</translation>
+    </message>
+    <message>
+        <source>параметр %1 = %2 вне пределов от %3 до %4</source>
+        <translation>parameter %1 = %2 is outside the range %3 to %4</translation>
+    </message>
+    <message>
+        <source>в модели нет параметра «%1»</source>
+        <translation>the model has no parameter “%1”</translation>
+    </message>
+    <message>
+        <source>Модель остановлена: %1 (строка %2) = %3 при t = %4 с</source>
+        <translation>The model stopped: %1 (line %2) = %3 at t = %4 s</translation>
+    </message>
+    <message>
+        <source>Модель не запускается: шаг step (строка %1) = %2, а он должен быть больше нуля</source>
+        <translation>The model does not start: the step (line %1) = %2, and it must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Модель не запускается: окно рисунка [view] window (строка %1) не имеет ширины или высоты</source>
+        <translation>The model does not start: the picture window [view] window (line %1) has no width or no height</translation>
+    </message>
+    <message>
+        <source>производная </source>
+        <translation>derivative </translation>
+    </message>
+    <message>
+        <source>%1: нужно конечное число</source>
+        <translation>%1: a finite number is needed</translation>
+    </message>
+    <message>
+        <source>%1: нужно число или выражение в кавычках</source>
+        <translation>%1: a number or an expression in quotes is needed</translation>
+    </message>
+    <message>
+        <source>%1: выражение длиннее %2 знаков</source>
+        <translation>%1: the expression is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>%1: пустое выражение</source>
+        <translation>%1: empty expression</translation>
+    </message>
+    <message>
+        <source>%1: нужен текст в кавычках</source>
+        <translation>%1: a text in quotes is needed</translation>
+    </message>
+    <message>
+        <source>%1: нужно число</source>
+        <translation>%1: a number is needed</translation>
+    </message>
+    <message>
+        <source>%1: нужна таблица</source>
+        <translation>%1: a table is needed</translation>
+    </message>
+    <message>
+        <source>«%1» не годится в имена: имя начинается с латинской буквы или &quot;_&quot; и состоит из латинских букв, цифр и &quot;_&quot;</source>
+        <translation>“%1” is not a valid name: a name starts with a Latin letter or &quot;_&quot; and consists of Latin letters, digits and &quot;_&quot;</translation>
+    </message>
+    <message>
+        <source>%1: не задано выражение value</source>
+        <translation>%1: no expression value given</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный ключ «%2» (есть value, unit)</source>
+        <translation>%1: unknown key “%2” (there are value, unit)</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный ключ «%2» (есть caption, unit, default, min, max)</source>
+        <translation>%1: unknown key “%2” (there are caption, unit, default, min, max)</translation>
+    </message>
+    <message>
+        <source>%1: не задано значение по умолчанию default</source>
+        <translation>%1: no default value given</translation>
+    </message>
+    <message>
+        <source>%1: min больше max</source>
+        <translation>%1: min is greater than max</translation>
+    </message>
+    <message>
+        <source>%1: значение по умолчанию вне пределов min..max</source>
+        <translation>%1: the default value is outside min..max</translation>
+    </message>
+    <message>
+        <source>[run] interval_ms: нужно целое число от 1 до 10000</source>
+        <translation>[run] interval_ms: a whole number from 1 to 10000 is needed</translation>
+    </message>
+    <message>
+        <source>[run]: неизвестный ключ «%1» (есть step, interval_ms, stop, stop_message)</source>
+        <translation>[run]: unknown key “%1” (there are step, interval_ms, stop, stop_message)</translation>
+    </message>
+    <message>
+        <source>[run]: не задан шаг step</source>
+        <translation>[run]: no step given</translation>
+    </message>
+    <message>
+        <source>event: нужны таблицы [[event]]</source>
+        <translation>event: tables [[event]] are needed</translation>
+    </message>
+    <message>
+        <source>[[event]]: неизвестный ключ «%1» (есть when, set)</source>
+        <translation>[[event]]: unknown key “%1” (there are when, set)</translation>
+    </message>
+    <message>
+        <source>[[view.draw]]: не задан вид kind</source>
+        <translation>[[view.draw]]: no kind given</translation>
+    </message>
+    <message>
+        <source>[[view.draw]] kind: «%1» — нет такого вида (есть circle, line, point, trace, text)</source>
+        <translation>[[view.draw]] kind: “%1” — no such kind (there are circle, line, point, trace, text)</translation>
+    </message>
+    <message>
+        <source>%1: не задано (для %2 нужны %3)</source>
+        <translation>%1: not given (%2 needs %3)</translation>
+    </message>
+    <message>
+        <source>[[view.draw]] colour: нужно имя цвета (black, red, green, blue, grey, yellow, orange, magenta, cyan, brown, purple, white) или &quot;#rrggbb&quot;</source>
+        <translation>[[view.draw]] colour: a colour name (black, red, green, blue, grey, yellow, orange, magenta, cyan, brown, purple, white) or &quot;#rrggbb&quot; is needed</translation>
+    </message>
+    <message>
+        <source>[[view.draw]]: ключ «%1» не нужен для %2</source>
+        <translation>[[view.draw]]: the key “%1” is not for %2</translation>
+    </message>
+    <message>
+        <source>[view] window: нужны четыре числа [x0, y0, x1, y1]</source>
+        <translation>[view] window: four numbers [x0, y0, x1, y1] are needed</translation>
+    </message>
+    <message>
+        <source>[view] draw: нужны таблицы [[view.draw]]</source>
+        <translation>[view] draw: tables [[view.draw]] are needed</translation>
+    </message>
+    <message>
+        <source>[view]: неизвестный ключ «%1» (есть window, draw)</source>
+        <translation>[view]: unknown key “%1” (there are window, draw)</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МБ: это не похоже на модель</source>
+        <translation>the file is larger than 1 MB: this does not look like a model</translation>
+    </message>
+    <message>
+        <source>ошибка TOML: </source>
+        <translation>TOML error: </translation>
+    </message>
+    <message>
+        <source>неизвестный раздел или ключ «%1» (есть title, description, [parameters], [constants], [state], [let], [derivatives], [run], [[event]], [view], [readouts], [conserved], [exact])</source>
+        <translation>unknown section or key “%1” (there are title, description, [parameters], [constants], [state], [let], [derivatives], [run], [[event]], [view], [readouts], [conserved], [exact])</translation>
+    </message>
+    <message>
+        <source>нет раздела [state]: модели нечего интегрировать</source>
+        <translation>no section [state]: the model has nothing to integrate</translation>
+    </message>
+    <message>
+        <source>больше %1 переменных состояния</source>
+        <translation>more than %1 state variables</translation>
+    </message>
+    <message>
+        <source>нет раздела [run] с шагом step</source>
+        <translation>no section [run] with a step</translation>
+    </message>
+    <message>
+        <source>ссылка на модель начинается с «vantelo:model/»</source>
+        <translation>a link to a model begins with “vantelo:model/”</translation>
+    </message>
+    <message>
+        <source>в ссылке на модель не бывает «#»</source>
+        <translation>a link to a model has no “#”</translation>
+    </message>
+    <message>
+        <source>имя модели — латинские буквы, цифры, «_» и «-», а не «%1»</source>
+        <translation>a model’s name is Latin letters, digits, “_” and “-”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неверная %-запись в «%1»</source>
+        <translation>a faulty %-escape in “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» без знака «=» и значения</source>
+        <translation>“%1” without “=” and a value</translation>
+    </message>
+    <message>
+        <source>«start» задан дважды</source>
+        <translation>“start” is given twice</translation>
+    </message>
+    <message>
+        <source>start может быть только 0 или 1, а не «%1»</source>
+        <translation>start can only be 0 or 1, not “%1”</translation>
+    </message>
+    <message>
+        <source>параметр %1 задан дважды</source>
+        <translation>the parameter %1 is given twice</translation>
+    </message>
+    <message>
+        <source>«%1» для %2 — не число</source>
+        <translation>“%1” for %2 is not a number</translation>
+    </message>
+    <message>
+        <source>модель %1</source>
+        <translation>model %1</translation>
+    </message>
+    <message>
+        <source>пуск</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Ссылку на модель нельзя выполнить:
+%1
+
+%2</source>
+        <translation>The link to a model cannot be followed:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>нет файла модели %1.toml ни в папке models рядом с книгой, ни среди установленных моделей</source>
+        <translation>there is no model file %1.toml in the folder models beside the book nor among the installed models</translation>
+    </message>
+    <message>
+        <source>Ссылка на модель</source>
+        <translation>Link to a model</translation>
     </message>
 </context>
 <context>

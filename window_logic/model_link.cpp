@@ -28,17 +28,19 @@ ModelLinkParse ParseModelLink(const QString& target) {
   QString text = target.trimmed();
   text.replace(QStringLiteral("vantelo://"), QStringLiteral("vantelo:"), Qt::CaseInsensitive);
   if (!text.startsWith(kPrefix, Qt::CaseInsensitive)) {
-    return Fault(QStringLiteral("ссылка на модель начинается с «vantelo:model/»"));
+    return Fault(
+        QCoreApplication::translate("UserModel", "ссылка на модель начинается с «vantelo:model/»"));
   }
   const QString rest = text.mid(kPrefix.size());
   if (rest.contains(u'#')) {
-    return Fault(QStringLiteral("в ссылке на модель не бывает «#»"));
+    return Fault(QCoreApplication::translate("UserModel", "в ссылке на модель не бывает «#»"));
   }
   const qsizetype question = rest.indexOf(u'?');
   const std::optional<QString> name = DecodeLinkPart(question < 0 ? rest : rest.left(question));
   static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]{1,100}$"));
   if (!name || !plainName.match(*name).hasMatch()) {
-    return Fault(QStringLiteral("имя модели — латинские буквы, цифры, «_» и «-», а не «%1»")
+    return Fault(QCoreApplication::translate(
+                     "UserModel", "имя модели — латинские буквы, цифры, «_» и «-», а не «%1»")
                      .arg(name.value_or(rest.left(question))));
   }
   ModelLink link;
@@ -52,17 +54,20 @@ ModelLinkParse ParseModelLink(const QString& target) {
     const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
     const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
     if (!key || !value) {
-      return Fault(QStringLiteral("неверная %-запись в «%1»").arg(pair));
+      return Fault(QCoreApplication::translate("UserModel", "неверная %-запись в «%1»").arg(pair));
     }
     if (eq < 0) {
-      return Fault(QStringLiteral("«%1» без знака «=» и значения").arg(*key));
+      return Fault(
+          QCoreApplication::translate("UserModel", "«%1» без знака «=» и значения").arg(*key));
     }
     if (*key == u"start") {
       if (startSeen) {
-        return Fault(QStringLiteral("«start» задан дважды"));
+        return Fault(QCoreApplication::translate("UserModel", "«start» задан дважды"));
       }
       if (*value != u"0" && *value != u"1") {
-        return Fault(QStringLiteral("start может быть только 0 или 1, а не «%1»").arg(*value));
+        return Fault(
+            QCoreApplication::translate("UserModel", "start может быть только 0 или 1, а не «%1»")
+                .arg(*value));
       }
       startSeen = true;
       link.start = *value == u"1";
@@ -70,12 +75,14 @@ ModelLinkParse ParseModelLink(const QString& target) {
     }
     for (const auto& [earlier, v] : link.parameters) {
       if (earlier == *key) {
-        return Fault(QStringLiteral("параметр %1 задан дважды").arg(*key));
+        return Fault(
+            QCoreApplication::translate("UserModel", "параметр %1 задан дважды").arg(*key));
       }
     }
     const std::optional<double> v = LinkNumber(*value);
     if (!v) {
-      return Fault(QStringLiteral("«%1» для %2 — не число").arg(*value, *key));
+      return Fault(
+          QCoreApplication::translate("UserModel", "«%1» для %2 — не число").arg(*value, *key));
     }
     link.parameters.emplace_back(*key, *v);
   }
@@ -83,18 +90,19 @@ ModelLinkParse ParseModelLink(const QString& target) {
 }
 
 QString DescribeModelLink(const ModelLink& link) {
-  QStringList parts = {QStringLiteral("модель ") + link.name};
+  QStringList parts = {QCoreApplication::translate("UserModel", "модель %1").arg(link.name)};
   for (const auto& [name, value] : link.parameters) {
     parts << QStringLiteral("%1 = %2").arg(name, NumToText(value));
   }
   if (link.start) {
-    parts << QStringLiteral("пуск");
+    parts << QCoreApplication::translate("UserModel", "пуск");
   }
   return parts.join(QStringLiteral("; "));
 }
 
 QString ModelLinkMessage(const QString& target, const QString& reason) {
-  return QStringLiteral("Ссылку на модель нельзя выполнить:\n%1\n\n%2").arg(target, reason);
+  return QCoreApplication::translate("UserModel", "Ссылку на модель нельзя выполнить:\n%1\n\n%2")
+      .arg(target, reason);
 }
 
 QString InstalledModelsFolder() {
@@ -130,8 +138,9 @@ std::variant<std::unique_ptr<Model>, LinkError> OpenLinkedModel(const ModelLink&
                                                                 const QString& bookFile) {
   const QString path = FindLinkedModel(link.name, bookFile);
   if (path.isEmpty()) {
-    return Fault(QStringLiteral("нет файла модели %1.toml ни в папке models рядом с книгой, ни "
-                                "среди установленных моделей")
+    return Fault(QCoreApplication::translate("UserModel",
+                                             "нет файла модели %1.toml ни в папке models рядом с "
+                                             "книгой, ни среди установленных моделей")
                      .arg(link.name));
   }
   std::unique_ptr<Model> model;

@@ -11,6 +11,7 @@
 // a link reaches no other folder. Keys and values may be percent-encoded.
 // A key may appear only once. A link with any fault does nothing.
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -36,12 +37,12 @@ bool IsModelLink(const QString& target);
 // Reads a model link. No side effects.
 ModelLinkParse ParseModelLink(const QString& target);
 
-// What a link sets up, in a few Russian words: "модель pendulum; angle = 30; пуск".
+// What a link sets up, in a few words: "модель pendulum; angle = 30; пуск".
 QString DescribeModelLink(const ModelLink& link);
 
 // The message shown for a link that cannot be followed.
 QString ModelLinkMessage(const QString& target, const QString& reason);
-inline const QString kModelLinkTitle = QStringLiteral("Ссылка на модель");
+inline constexpr char kModelLinkTitle[] = QT_TRANSLATE_NOOP("UserModel", "Ссылка на модель");
 
 // The models installed with the program, found from the folder of the
 // running executable (bin/ or libexec/vantelo/); empty when there is none.

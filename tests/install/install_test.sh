@@ -54,6 +54,7 @@ share/vantelo/models/pendulum.toml
 share/vantelo/models/predator_prey.toml
 share/vantelo/models/projectile.toml
 share/vantelo/models/rlc.toml
+share/vantelo/translations/vantelo-tools_en.qm
 share/vantelo/translations/vantelo_en.qm
 LIST
 )
@@ -79,6 +80,12 @@ out=$(bin/vantelo-sim 3 --ticks 5 --print Text5)
 grep -qx 'ticks=5' <<<"$out" || fail "vantelo-sim ran: $out"
 out=$(bin/vantelo-sim --model share/vantelo/models/projectile.toml --print L)
 grep -qx 'finished=1' <<<"$out" || fail "the installed projectile model ran: $out"
+# They find their translations in the tree: the tools' own and the viewer's.
+out=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 bin/vantelo-sim --help | sed -n 1p)
+[[ $out == "Usage: vantelo-sim "* ]] || fail "vantelo-sim --help in English: $out"
+out=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_US.UTF-8 \
+  bin/vantelo-sim --model share/vantelo/models/projectile.toml --set nothing=1 2>&1) || true
+[[ $out == *"the model has no parameter"* ]] || fail "a model's error in English: $out"
 
 desktop-file-validate "share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "share/metainfo/$app_id.metainfo.xml" ||

@@ -15,6 +15,13 @@ for lib in libqt6widgets6 libnettle8 libmuparser2v5 libtomlplusplus3 qt6-qpa-plu
   grep -q "$lib" <<<"$depends" || { echo "FAIL: Depends lacks $lib: $depends"; exit 1; }
 done
 
+# The translations, the viewer's and the tools'.
+contents=$(dpkg-deb -c "$deb")
+for qm in vantelo_en.qm vantelo-tools_en.qm; do
+  grep -q "/usr/share/vantelo/translations/$qm\$" <<<"$contents" ||
+    { echo "FAIL: the package lacks $qm"; exit 1; }
+done
+
 status=0
 report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$report" || true

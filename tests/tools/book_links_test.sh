@@ -20,7 +20,9 @@ grep -q "^way back to the book: example_0 example_1 example_2 example_3 example_
 links=$(grep -o 'vantelo:example/[^ ]*' "$work/check")
 [ "$(echo "$links" | wc -l)" -ge 18 ] || fail "fewer than two links per example"
 for n in 0 1 2 3 4 5 6 7 8; do
-  echo "$links" | grep -q "^vantelo:example/$n" || fail "no link to example $n"
+  # Not a pipe: grep -q leaves at the first match, and pipefail would take
+  # the writer's broken pipe for a missing link.
+  grep -q "^vantelo:example/$n" <<<"$links" || fail "no link to example $n"
 done
 
 # Every sample model has its link, and each checked out above (the file is
