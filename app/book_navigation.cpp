@@ -1,10 +1,18 @@
 #include "app/book_navigation.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QDesktopServices>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QToolTip>
+#include <QtMath>
 #include <algorithm>
 #include <memory>
 #include <variant>
@@ -25,12 +33,26 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
       covers_(std::move(covers)),
       form_(form),
       messages_(messages),
-      run_(std::move(run)) {
-  // Every link comes here: the browser gets only what is neither an example
-  // nor a place in the book.
+      run_(std::move(run)),
+      outside_(
+          messages_, [this](const QString& shown) { return Ask(shown); },
+          [](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+  // Every link comes here: the desktop gets only what is neither an example
+  // nor a place in the book, and only what the link policy lets out.
   book_->setOpenLinks(false);
   book_->setOpenExternalLinks(false);
-  connect(book_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { FollowLink(url); });
+  book_->viewport()->installEventFilter(this);
+  connect(book_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    // A click, or Enter on the link that has the keyboard's focus.
+    const QString focused = book_->textCursor().charFormat().anchorHref();
+    for (const QString& raw : {pressedHref_, focused}) {
+      if (!raw.isEmpty() && QUrl(raw) == url) {
+        FollowLink(raw);
+        return;
+      }
+    }
+    FollowLink(url.toString());
+  });
 
   openInBook_ = new QAction(tr("Открыть в книге"), window);
   openInBook_->setObjectName(QStringLiteral("OpenInBook"));
@@ -47,8 +69,23 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
           [this](const QPoint& at) { ShowMenu(description_->viewport(), at, true); });
 }
 
-void BookNavigation::FollowLink(const QUrl& url) {
-  const QString target = url.toString();
+void BookNavigation::FollowLink(const QString& target) {
+  const LinkVerdict verdict = JudgeLink(target);
+  if (verdict.action == LinkAction::Outside || verdict.action == LinkAction::Refused) {
+    // A refused link is told why there.
+    outside_.Follow(target);
+    return;
+  }
+  if (verdict.action == LinkAction::Bookmark) {
+    const QString name = InternalTarget(target.trimmed());
+    if (BookmarkPosition(*book_->document(), name) >= 0) {
+      ScrollTo(name);
+    } else {
+      messages_.Show(tr("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
+                     QStringLiteral("Vantelo"));
+    }
+    return;
+  }
   if (IsModelLink(target) && onModelLink) {
     run_([&] { onModelLink(target); });
     return;
@@ -66,23 +103,68 @@ void BookNavigation::FollowLink(const QUrl& url) {
       const ExampleLinkParse link = ParseExampleLink(target);
       onExampleLink(std::holds_alternative<ExampleLink>(link) && std::get<ExampleLink>(link).start);
     }
-    return;
   }
-  if (const QString name = InternalTarget(target); !name.isEmpty()) {
-    if (BookmarkPosition(*book_->document(), name) >= 0) {
-      ScrollTo(name);
-    } else {
-      messages_.Show(tr("В книге нет места «%1», куда ведёт эта ссылка.").arg(name),
-                     QStringLiteral("Vantelo"));
+}
+
+bool BookNavigation::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == book_->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      pressedHref_ = book_->anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (event->type() == QEvent::ToolTip) {
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (const QString href = book_->anchorAt(help->pos()); !href.isEmpty()) {
+        QToolTip::showText(help->globalPos(), Describe(href), book_->viewport());
+        return true;
+      }
     }
-    return;
   }
-  if (!QDesktopServices::openUrl(url)) {
-    messages_.Show(tr("Не удалось открыть ссылку «%1»: в системе не нашлось "
-                      "программы для неё (браузера). Откройте её вручную.")
-                       .arg(target),
-                   QStringLiteral("Vantelo"));
+  return QObject::eventFilter(watched, event);
+}
+
+QString BookNavigation::Describe(const QString& target) const {
+  const QString shown = LinkForDisplay(target.trimmed());
+  const LinkVerdict verdict = JudgeLink(target);
+  switch (verdict.action) {
+    case LinkAction::Example: {
+      if (IsModelLink(target)) {
+        const ModelLinkParse model = ParseModelLink(target);
+        if (const auto* good = std::get_if<ModelLink>(&model)) {
+          return shown + tr("\nМодель: ") + DescribeModelLink(*good);
+        }
+        return shown + tr("\nНе выполнится: ") + std::get<LinkError>(model).reason;
+      }
+      const ExampleLinkParse link = ParseExampleLink(target);
+      if (const auto* good = std::get_if<ExampleLink>(&link)) {
+        return shown + tr("\nПример: ") + DescribeExampleLink(*good);
+      }
+      return shown + tr("\nНе выполнится: ") + std::get<LinkError>(link).reason;
+    }
+    case LinkAction::Bookmark:
+      return shown + tr("\nМесто в этой книге");
+    case LinkAction::Outside:
+      return shown + (verdict.scheme == u"mailto"
+                          ? tr("\nОткроется в почтовой программе, после вопроса")
+                          : tr("\nОткроется в браузере, после вопроса"));
+    case LinkAction::Refused:
+      break;
   }
+  return shown + tr("\nНе откроется. ") + RefusalText(verdict);
+}
+
+OutsideLinks::Answer BookNavigation::Ask(const QString& shown) {
+  QMessageBox box(QMessageBox::Question, LinkTitle(),
+                  tr("Открыть ссылку в другой программе?\n\n%1").arg(shown), QMessageBox::NoButton,
+                  book_->window());
+  QPushButton* open = box.addButton(tr("Открыть"), QMessageBox::AcceptRole);
+  box.addButton(tr("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(open);
+  auto* trust = new QCheckBox(tr("Больше не спрашивать для этой книги"), &box);
+  box.setCheckBox(trust);
+  box.exec();
+  if (box.clickedButton() != open) {
+    return OutsideLinks::Answer::Cancel;
+  }
+  return trust->isChecked() ? OutsideLinks::Answer::OpenAndTrustBook : OutsideLinks::Answer::Open;
 }
 
 bool BookNavigation::CanOpenInBook() const {
@@ -101,6 +183,13 @@ void BookNavigation::ScrollTo(const QString& bookmark) {
   if (position < 0) {
     return;
   }
+  if (onLeave) {
+    onLeave();
+  }
+  ShowAtTop(position);
+}
+
+int BookNavigation::CoveredHeight() const {
   int covered = 0;
   for (const QWidget* cover : covers_) {
     // A collapsed surface (2 pixels) covers nothing worth avoiding.
@@ -112,10 +201,39 @@ void BookNavigation::ScrollTo(const QString& bookmark) {
   if (covered > book_->viewport()->height() - 3 * book_->fontMetrics().height()) {
     covered = 0;
   }
+  return covered;
+}
+
+void BookNavigation::ShowAtTop(int position) {
   QTextCursor at(book_->document());
-  at.setPosition(position);
+  at.setPosition(std::clamp(position, 0, book_->document()->characterCount() - 1));
+  QScrollBar* bar = SizedScrollBar();
+  bar->setValue(bar->value() + book_->cursorRect(at).top() - CoveredHeight());
+}
+
+void BookNavigation::Reveal(int position) {
+  QTextCursor at(book_->document());
+  at.setPosition(std::clamp(position, 0, book_->document()->characterCount() - 1));
+  QScrollBar* bar = SizedScrollBar();
+  const QRect rect = book_->cursorRect(at);
+  const int top = CoveredHeight();
+  const int bottom = book_->viewport()->height();
+  if (rect.top() < top || rect.bottom() > bottom) {
+    bar->setValue(bar->value() + rect.top() - top - (bottom - top) / 3);
+  }
+}
+
+QScrollBar* BookNavigation::SizedScrollBar() {
   QScrollBar* bar = book_->verticalScrollBar();
-  bar->setValue(bar->value() + book_->cursorRect(at).top() - covered);
+  // A book just read is laid out, and its scroll bar sized, only once the
+  // event loop runs again: a place may lie beyond the bar's end until then.
+  const int height = qCeil(book_->document()->documentLayout()->documentSize().height());
+  bar->setMaximum(std::max(bar->maximum(), height - book_->viewport()->height()));
+  return bar;
+}
+
+int BookNavigation::PlaceInView() const {
+  return book_->cursorForPosition(QPoint(0, CoveredHeight())).position();
 }
 
 void BookNavigation::ShowMenu(QWidget* where, const QPoint& at, bool withStandard) {

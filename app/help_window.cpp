@@ -64,7 +64,7 @@ HelpWindow::HelpWindow(const std::vector<KeyHelp>& keys)
   layout->addWidget(text_);
   auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(close, &QShortcut::activated, this, &QWidget::close);
-  resize(520, 420);
+  resize(520, 600);
 }
 
 }  // namespace vantelo

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QLibraryInfo>
 #include <QLocale>
 
 #include "app/main_window.h"
@@ -18,14 +20,35 @@ int main(int argc, char* argv[]) {
   // Qt's own texts (the OK button) too.
   vantelo::InstallTranslations(app);
 
+  QCommandLineParser options;
+  options.setApplicationDescription(QCoreApplication::translate(
+      "main",
+      "Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), "
+      "которую открыть вместо сохранённой."));
+  options.addHelpOption();
+  const QCommandLineOption model(
+      QStringLiteral("model"),
+      QCoreApplication::translate("main", "Открыть окно модели из файла FILE."),
+      QStringLiteral("FILE"));
+  options.addOption(model);
+  options.addPositionalArgument(QStringLiteral("FILE"),
+                                QCoreApplication::translate("main", "книга"),
+                                QStringLiteral("[FILE]"));
+  options.process(app);
+  const QStringList files = options.positionalArguments();
+
   vantelo::FormRWindow window;
+  // VANTELO_SETTINGS names another settings file (for trying things out).
+  window.RestoreSettings(std::make_unique<vantelo::ViewerSettings>());
   window.show();
+  if (files.isEmpty()) {
+    window.RestoreBook();
+  } else {
+    window.OpenBookFile(files.first());
+  }
   // vantelo --model FILE: the model's window over the main one.
-  const QStringList args = QApplication::arguments();
-  for (qsizetype i = 1; i + 1 < args.size(); ++i) {
-    if (args[i] == QStringLiteral("--model")) {
-      window.Models().Open(args[i + 1]);
-    }
+  for (const QString& file : options.values(model)) {
+    window.Models().Open(file);
   }
   return QApplication::exec();
 }

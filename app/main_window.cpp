@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -11,11 +12,13 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstdio>
 #include <exception>
 #include <new>
 
 #include "app/help_window.h"
 #include "app/look.h"
+#include "app/pace_keys.h"
 #include "book/legible_text.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
@@ -118,6 +121,13 @@ FormRWindow::FormRWindow() {
       narrator_->Started();
     }
   };
+  bookView_ = new BookView(this, RichTextBox1, *navigation_, *messages_);
+  bookView_->onOpened = [this](const QString& path, const QByteArray& rtf) {
+    // The book shown is the one "Загрузить текст" keeps when it fails.
+    book_.BookPath = path;
+    book_.BookText = rtf;
+  };
+  PlaceForSize();
 
   CreatePaceActions();
   CreateShortcuts();
@@ -317,15 +327,14 @@ void FormRWindow::CreatePaceActions() {
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
     paceActions_[pace] = action;
   }
-  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
   addActions(group->actions());
 
   faster_ = new QAction(tr("Быстрее"), this);
-  faster_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  faster_->setShortcut(FasterPaceKey());
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
   slower_ = new QAction(tr("Медленнее"), this);
-  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  slower_->setShortcut(SlowerPaceKey());
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
@@ -367,7 +376,10 @@ void FormRWindow::SetPace(Pace pace) {
   const QString text = tr("Темп примера: ") + PaceName(pace);
   for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
     picture->setToolTip(text + tr("\nПравая кнопка мыши: выбор темпа; "
-                                  "Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1"));
+                                  "%1 и %2: быстрее и медленнее, %3: x1")
+                                   .arg(FasterPaceKey().toString(QKeySequence::NativeText),
+                                        SlowerPaceKey().toString(QKeySequence::NativeText),
+                                        OwnPaceKey().toString(QKeySequence::NativeText)));
   }
   if (isVisible()) {
     QToolTip::showText(mapToGlobal(QPoint(8, 8)), text, this);
@@ -380,7 +392,12 @@ void FormRWindow::PlaceForSize() {
   const int bar = columnScroll_->sizeHint().width();
   // The bar stands right of the column, which moves left by its width.
   const int shift = width() - kDefaultSize.width() - (scrolls ? bar : 0);
-  RichTextBox1->setGeometry(0, 0, kBookWidth + shift, height());
+  const QRect bookArea(0, 0, kBookWidth + shift, height());
+  if (bookView_) {
+    bookView_->SetGeometry(bookArea);
+  } else {
+    RichTextBox1->setGeometry(bookArea);
+  }
   column_->setGeometry(kBookWidth + shift, 0, width() - kBookWidth - shift, height());
   {
     const QSignalBlocker quiet(columnScroll_);
@@ -550,10 +567,42 @@ void FormRWindow::Command1_Click() {
   book_.BookPath = QCoreApplication::applicationDirPath() + u'/' + kBookFileName;
   const LoadingScope loading(ProgressBar1, busy_);
   book_.BookPassword = kBookPassword;
+  const int shown = messages_->Shown();
   LoadBook(book_, *messages_);
   ReadRtf(book_.BookText, *RichTextBox1->document());
   KeepBookLegible();
   QGuiApplication::clipboard()->clear();
+  // Without a message the book beside the viewer opened; else the box shows
+  // again the book it showed.
+  bookView_->BookShown(messages_->Shown() == shown ? book_.BookPath : QString());
+}
+
+bool FormRWindow::OpenBookFile(const QString& path) {
+  bool opened = false;
+  Run([&] { opened = bookView_->OpenFile(path); });
+  return opened;
+}
+
+void FormRWindow::RestoreSettings(std::unique_ptr<ViewerSettings> settings) {
+  settings_ = std::move(settings);
+  restored_ = settings_->Load();
+  if (!restored_.geometry.isEmpty()) {
+    restoreGeometry(restored_.geometry);
+  }
+  SetPace(restored_.pace);
+  bookView_->SetZoom(restored_.zoom);
+  bookView_->ShowContents(restored_.contents);
+  navigation_->Outside().SetTrustedBooks(restored_.trustedBooks);
+}
+
+void FormRWindow::RestoreBook() {
+  // A book that is gone since is no news worth a message at start-up.
+  if (restored_.book.isEmpty() || !QFileInfo::exists(restored_.book)) {
+    return;
+  }
+  if (OpenBookFile(restored_.book)) {
+    bookView_->GoToPlace(restored_.place);
+  }
 }
 
 void FormRWindow::Command2_Click() {
@@ -620,6 +669,19 @@ void FormRWindow::closeEvent(QCloseEvent* event) {
   timer2_->SetEnabled(false);
   if (form1_) {
     form1_->close();
+  }
+  if (settings_) {
+    const ViewerState state{.book = bookView_->BookPath(),
+                            .place = bookView_->PlaceInView(),
+                            .zoom = bookView_->Zoom(),
+                            .pace = timer2_->CurrentPace(),
+                            .contents = bookView_->ContentsShown(),
+                            .geometry = saveGeometry(),
+                            .trustedBooks = navigation_->Outside().TrustedBooks()};
+    if (!settings_->Save(state)) {
+      std::fprintf(stderr, "vantelo: the settings could not be written to %s\n",
+                   qPrintable(settings_->Path()));
+    }
   }
   QWidget::closeEvent(event);
 }

@@ -25,12 +25,14 @@
 #include <vector>
 
 #include "app/book_navigation.h"
+#include "app/book_view.h"
 #include "app/description_window.h"
 #include "app/help_window.h"
 #include "app/instrument_actions.h"
 #include "app/model_opener.h"
 #include "app/narration.h"
 #include "app/qt_controls.h"
+#include "app/settings.h"
 #include "book/book_loader.h"
 #include "engine/window_controls.h"
 #include "instruments/run_history.h"
@@ -54,7 +56,17 @@ class FormRWindow : public QWidget {
   QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
+  BookView& BookArea() { return *bookView_; }
+  // What the last run kept: the window's size and place, the zoom, the pace
+  // and the contents pane now, before the window is shown; the book and the
+  // place in it by RestoreBook, once it is. The settings are saved when the
+  // window closes.
+  void RestoreSettings(std::unique_ptr<ViewerSettings> settings);
+  void RestoreBook();
+  // A book given on the command line, dropped, or chosen: see BookView::OpenFile.
+  bool OpenBookFile(const QString& path);
   ModelOpener& Models() { return *models_; }
+  BookNavigation& Navigation() { return *navigation_; }
   Narrator& Narration() { return *narrator_; }
   // The keys at F1, while that window is open.
   HelpWindow* Help() const { return help_; }
@@ -178,6 +190,9 @@ class FormRWindow : public QWidget {
   QPointer<Form1> form1_;
   BookFields book_;
   BookNavigation* navigation_ = nullptr;  // a child of the window, which deletes it
+  BookView* bookView_ = nullptr;          // likewise
+  std::unique_ptr<ViewerSettings> settings_;
+  ViewerState restored_;
   RunHistory history_;
   std::unique_ptr<InstrumentActions> instruments_;
   ModelOpener* models_ = nullptr;  // a child of the window, which deletes it

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "app/look.h"
+#include "app/pace_keys.h"
 #include "app/save_path.h"
 #include "platform/number_text.h"
 
@@ -197,14 +198,13 @@ void ModelWindow::CreateActions() {
     connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
     paceActions_[pace] = action;
   }
-  paceActions_[Pace::Normal]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
   addActions(group->actions());
   faster_ = new QAction(tr("Быстрее"), this);
-  faster_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  faster_->setShortcut(FasterPaceKey());
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(paced_->CurrentPace())); });
   slower_ = new QAction(tr("Медленнее"), this);
-  slower_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  slower_->setShortcut(SlowerPaceKey());
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(paced_->CurrentPace())); });
   addActions({faster_, slower_});
   SetPace(Pace::Normal);
@@ -215,7 +215,10 @@ void ModelWindow::SetPace(Pace pace) {
   paceActions_[pace]->setChecked(true);
   picture_->setToolTip(tr("Темп модели: ") + PaceName(pace) +
                        tr("\nПравая кнопка мыши: инструменты и выбор темпа; "
-                          "Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1"));
+                          "%1 и %2: быстрее и медленнее, %3: x1")
+                           .arg(FasterPaceKey().toString(QKeySequence::NativeText),
+                                SlowerPaceKey().toString(QKeySequence::NativeText),
+                                OwnPaceKey().toString(QKeySequence::NativeText)));
 }
 
 void ModelWindow::ShowMenu(const QPoint& at) {

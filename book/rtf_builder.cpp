@@ -502,6 +502,9 @@ QTextBlockFormat Builder::BlockFormat(const RtfParaFormat& p) const {
       b.setLineHeight(Px(-p.lineSpacing), QTextBlockFormat::FixedHeight);
     }
   }
+  if (p.outlineLevel >= 0) {
+    b.setHeadingLevel(p.outlineLevel + 1);
+  }
   if (p.pageBreakBefore) {
     b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   }

@@ -99,6 +99,8 @@ constexpr Rule<RtfParaFormat> kParagraphRules[] = {
     {Kw::Sl, [](RtfParaFormat& f, const Word& w) { f.lineSpacing = Twips(w.parameter); }},
     {Kw::SlMult, [](RtfParaFormat& f, const Word& w) { f.lineMultiple = w.on; }},
     {Kw::PageBb, [](RtfParaFormat& f, const Word& w) { f.pageBreakBefore = w.on; }},
+    // 9 is body text.
+    {Kw::OutlineLevel, [](RtfParaFormat& f, const Word& w) { f.outlineLevel = w.parameter >= 0 && w.parameter <= 8 ? w.parameter : -1; }},
     {Kw::CbPat, [](RtfParaFormat& f, const Word& w) { f.background = w.tables.Colour(w.parameter); }},
 };
 

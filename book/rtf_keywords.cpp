@@ -57,7 +57,7 @@ const std::unordered_map<std::string_view, Kw>& Keywords() {
         {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::SlMult},
         {"tx", Kw::Tx}, {"tb", Kw::Tx}, {"tqr", Kw::Tqr}, {"tqc", Kw::Tqc},
         {"tqdec", Kw::TqDec}, {"pagebb", Kw::PageBb}, {"cbpat", Kw::CbPat}, {"intbl", Kw::InTbl},
-        {"itap", Kw::Itap},
+        {"itap", Kw::Itap}, {"outlinelevel", Kw::OutlineLevel},
         {"par", Kw::Par}, {"sect", Kw::Sect}, {"column", Kw::Sect}, {"page", Kw::Page},
         {"line", Kw::Line}, {"tab", Kw::Tab}, {"emdash", Kw::EmDash}, {"endash", Kw::EnDash},
         {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace}, {"qmspace", Kw::QmSpace},

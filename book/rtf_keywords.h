@@ -35,8 +35,8 @@ enum class Kw : std::uint8_t {
   Plain, B, I, Strike, Ul, UlD, UlDash, UlDb, UlWave, UlTh, UlW, UlNone, Super, Sub, NoSuperSub,
   Up, Dn, Fs, Cf, Cb, V, Caps, SCaps,
   // paragraph formatting
-  Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tqr, Tqc, TqDec, PageBb, CbPat, InTbl,
-  Itap,
+  Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Tx, Tqr, Tqc, TqDec, PageBb, OutlineLevel,
+  CbPat, InTbl, Itap,
   // breaks and special characters
   Par, Sect, Page, Line, Tab, EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote,
   LDblQuote, RDblQuote, Zwj, Zwnj, LtrMark, RtlMark, Zwbo, ChFtn,

@@ -61,6 +61,7 @@ struct RtfParaFormat {
   std::int32_t lineSpacing = 0;  // \sl: > 0 at least, < 0 exactly, 0 single
   bool lineMultiple = false;     // \slmult1: lineSpacing is in 240ths of a line
   bool pageBreakBefore = false;
+  int outlineLevel = -1;  // \outlinelevel: 0 for a chapter's heading, -1 for body text
   RtfColour background{};
   int tabCount = 0;
   std::array<RtfTabStop, kMaxTabs> tabs{};

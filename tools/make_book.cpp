@@ -248,8 +248,9 @@ QByteArray Convert(const QString& source, const QString& pictureDir) {
     } else if (line.startsWith(QStringLiteral("# ")) || line.startsWith(QStringLiteral("## "))) {
       endParagraph();
       const Heading& h = headings.at(nextHeading++);
-      rtf += QByteArray(h.level == 1 ? "\\pard\\keepn\\sb360\\sa180\\f1\\fs32\\cf1\\b "
-                                     : "\\pard\\keepn\\sb240\\sa120\\f1\\fs26\\cf1\\b ") +
+      rtf += QByteArray(h.level == 1
+                            ? "\\pard\\keepn\\outlinelevel0\\sb360\\sa180\\f1\\fs32\\cf1\\b "
+                            : "\\pard\\keepn\\outlinelevel1\\sb240\\sa120\\f1\\fs26\\cf1\\b ") +
              Bookmark(h.bookmark) + Inline(h.text) + "\\b0\\cf0\\par\r\n";
     } else if (line.startsWith(QStringLiteral("@formula "))) {
       endParagraph();

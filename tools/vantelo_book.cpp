@@ -15,7 +15,8 @@
 //
 // Exit codes: 0 done, 1 the crypto service failed, 2 bad command line, 3 a
 // file cannot be read or written, 4 wrong password (or a damaged file),
-// 5 a damaged file, 6 the book has links that lead nowhere.
+// 5 a damaged file, 6 the book has links that lead nowhere or that the
+// viewer never opens.
 
 #include <sys/stat.h>
 
@@ -34,6 +35,7 @@
 #include "book/book_links.h"
 #include "book/book_loader.h"
 #include "book/crypto_service.h"
+#include "book/link_policy.h"
 #include "book/rtf_reader.h"
 #include "platform/control_interfaces.h"
 #include "platform/cp1251_text.h"
@@ -306,7 +308,14 @@ int Check(const Arguments& args) {
   QString out;
   for (const BookLink& link : DocumentLinks(document)) {
     QString verdict;
-    if (IsModelLink(link.target)) {
+    const LinkVerdict judged = JudgeLink(link.target);
+    if (judged.action == LinkAction::Refused) {
+      ++other;
+      verdict = QStringLiteral("BAD  never opened: ") + RefusalWords(judged);
+    } else if (judged.action == LinkAction::Outside) {
+      ++other;
+      verdict = QStringLiteral("--   opens outside the viewer, after a question");
+    } else if (IsModelLink(link.target)) {
       // The model's file is found as the viewer finds it beside this book,
       // read and given the link's parameters.
       ++models;
@@ -328,18 +337,20 @@ int Check(const Arguments& args) {
       } else {
         verdict = QStringLiteral("ok   ") + DescribeExampleLink(std::get<ExampleLink>(parsed));
       }
-    } else if (const QString name = InternalTarget(link.target); !name.isEmpty()) {
+    } else {
+      const QString name = InternalTarget(link.target.trimmed());
       ++internal;
       verdict = bookmarks.contains(name) ? QStringLiteral("ok   bookmark ") + name
                                          : QStringLiteral("BAD  no bookmark ") + name;
-    } else {
-      ++other;
-      verdict = QStringLiteral("--   opens outside the viewer");
     }
     if (verdict.startsWith(QStringLiteral("BAD"))) {
       ++bad;
     }
-    out += QStringLiteral("%1\n       %2  \"%3\"\n").arg(verdict, link.target, link.text);
+    // A target may hold anything, also percent-encoded into what a verdict
+    // quotes: a terminal sees it escaped and cut short.
+    out += QStringLiteral("%1\n       %2  \"%3\"\n")
+               .arg(EscapeControls(verdict), LinkForDisplay(link.target, 200),
+                    LinkForDisplay(link.text, 200));
   }
   QStringList with, without;
   for (int n = 0; n <= LastLinkedExample(); ++n) {
@@ -391,7 +402,8 @@ void PrintUsage(std::FILE* to) {
                "every word is a file name. -h, --help prints this help.\n"
                "Exit codes: 0 done, 1 the crypto service failed, 2 bad command line,\n"
                "3 a file cannot be read or written, 4 wrong password or a damaged file,\n"
-               "5 a damaged file, 6 the book has links that lead nowhere.\n");
+               "5 a damaged file, 6 the book has links that lead nowhere or that the\n"
+               "viewer never opens.\n");
 }
 
 int UsageError(const QString& message) {

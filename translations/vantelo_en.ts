@@ -12,8 +12,200 @@
         <translation>The book has no place “%1” that this link leads to.</translation>
     </message>
     <message>
-        <source>Не удалось открыть ссылку «%1»: в системе не нашлось программы для неё (браузера). Откройте её вручную.</source>
-        <translation>Could not open the link “%1”: the system has no program for it (a browser). Open it by hand.</translation>
+        <source>
+Модель: </source>
+        <translation>
+Model: </translation>
+    </message>
+    <message>
+        <source>
+Не выполнится: </source>
+        <translation>
+Will not run: </translation>
+    </message>
+    <message>
+        <source>
+Пример: </source>
+        <translation>
+Example: </translation>
+    </message>
+    <message>
+        <source>
+Место в этой книге</source>
+        <translation>
+A place in this book</translation>
+    </message>
+    <message>
+        <source>
+Откроется в почтовой программе, после вопроса</source>
+        <translation>
+Opens in the mail program, after a question</translation>
+    </message>
+    <message>
+        <source>
+Откроется в браузере, после вопроса</source>
+        <translation>
+Opens in the browser, after a question</translation>
+    </message>
+    <message>
+        <source>
+Не откроется. </source>
+        <translation>
+Will not open. </translation>
+    </message>
+    <message>
+        <source>Открыть ссылку в другой программе?
+
+%1</source>
+        <translation>Open the link in another program?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Больше не спрашивать для этой книги</source>
+        <translation>Do not ask again for this book</translation>
+    </message>
+</context>
+<context>
+    <name>BookView</name>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>◀ Назад</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Вперёд ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Найти далее</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Найти назад</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Открыть книгу…</source>
+        <translation>Open book…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить как PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть книгу «%1»: %2</source>
+        <translation>Could not open the book “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не книга: это не книга Vantelo и не документ RTF.</source>
+        <translation>The file “%1” is not a book: it is neither a Vantelo book nor an RTF document.</translation>
+    </message>
+    <message>
+        <source>Книга «%1» закрыта другим паролем.
+Введите её пароль:</source>
+        <translation>The book “%1” is sealed with another password.
+Enter its password:</translation>
+    </message>
+    <message>
+        <source>Пароль книги</source>
+        <translation>Book password</translation>
+    </message>
+    <message>
+        <source>Пароль не подошёл (или файл «%1» повреждён).
+Введите пароль книги ещё раз:</source>
+        <translation>The password did not fit (or the file “%1” is damaged).
+Enter the book's password again:</translation>
+    </message>
+    <message>
+        <source>Крупнее нельзя: книга слишком длинная, текст перестал бы помещаться в окно просмотра.</source>
+        <translation>No larger: the book is too long, its text would no longer fit the viewer.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Открыть книгу</source>
+        <translation>Open book</translation>
+    </message>
+    <message>
+        <source>Книги (*.oco *.rtf);;Все файлы (*)</source>
+        <translation>Books (*.oco *.rtf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Печать книги</source>
+        <translation>Print the book</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать книгу: принтер сообщил об ошибке.</source>
+        <translation>Could not print the book: the printer reported an error.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить PDF «%1»: %2</source>
+        <translation>Could not save the PDF “%1”: %2</translation>
+    </message>
+    <message>
+        <source>книга.pdf</source>
+        <translation>book.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранить книгу как PDF</source>
+        <translation>Save the book as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ContentsPane</name>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Содержание книги</source>
+        <translation>The book's contents</translation>
+    </message>
+    <message>
+        <source>В этой книге нет заголовков.</source>
+        <translation>This book has no headings.</translation>
     </message>
 </context>
 <context>
@@ -483,6 +675,33 @@ The box T shows the current time of the computational experiment, and the pictur
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Предыдущее</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Закрыть поиск</source>
+        <translation>Close the search</translation>
+    </message>
+    <message>
+        <source>Не найдено</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Описание просмотрщика Vantelo</source>
@@ -643,18 +862,18 @@ The box T shows the current time of the computational experiment, and the pictur
         <translation>Pace of the example: </translation>
     </message>
     <message>
-        <source>
-Правая кнопка мыши: выбор темпа; Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1</source>
-        <translation>
-Right mouse button: choose the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+0: x1</translation>
-    </message>
-    <message>
         <source>Данные этого прогона не будут сохранены: </source>
         <translation>The data of this run will not be saved: </translation>
     </message>
     <message>
         <source>Любите книгу - источник знаний</source>
         <translation>Love the book, the source of knowledge</translation>
+    </message>
+    <message>
+        <source>
+Правая кнопка мыши: выбор темпа; %1 и %2: быстрее и медленнее, %3: x1</source>
+        <translation>
+Right mouse button: choose the pace; %1 and %2: faster and slower, %3: x1</translation>
     </message>
 </context>
 <context>
@@ -731,6 +950,53 @@ Right mouse button: choose the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+
     <message>
         <source>Данные: последние %1 шагов, до %2, в %3</source>
         <translation>Data: the last %1 steps, up to %2, in %3</translation>
+    </message>
+</context>
+<context>
+    <name>LinkPolicy</name>
+    <message>
+        <source>Ссылка длиннее %1 знаков: такой адрес не проверить глазами.</source>
+        <translation>The link is longer than %1 characters: no eye can check such an address.</translation>
+    </message>
+    <message>
+        <source>В ссылке есть управляющие или невидимые знаки.</source>
+        <translation>The link holds control or invisible characters.</translation>
+    </message>
+    <message>
+        <source>Ссылка начинается со знака «-»: программа, которая открывает ссылки, приняла бы её за свой параметр.</source>
+        <translation>The link starts with “-”: the program that opens links would take it for an option of its own.</translation>
+    </message>
+    <message>
+        <source>Ссылка не говорит, куда ведёт: в ней нет схемы вроде «https:», и она вела бы к файлу в той папке, где запущена программа.</source>
+        <translation>The link does not say where it leads: it has no scheme such as “https:”, and it would lead to a file in the folder the program runs in.</translation>
+    </message>
+    <message>
+        <source>Ссылки вида «%1:» не открываются: открываются только ссылки на примеры и места в книге, «http:», «https:» и «mailto:».</source>
+        <translation>Links of the kind “%1:” are not opened: only links to examples and places in the book, “http:”, “https:” and “mailto:” are.</translation>
+    </message>
+    <message>
+        <source>Адрес в ссылке записан с ошибкой.</source>
+        <translation>The address in the link is malformed.</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Ссылка «%1» не открыта.
+%2</source>
+        <translation>The link “%1” was not opened.
+%2</translation>
+    </message>
+    <message>
+        <source>
+(адрес сервера: %1)</source>
+        <translation>
+(server address: %1)</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть ссылку «%1»: в системе не нашлось программы для неё (браузера). Откройте её вручную.</source>
+        <translation>Could not open the link “%1”: the system has no program for it (a browser). Open it by hand.</translation>
     </message>
 </context>
 <context>
@@ -842,12 +1108,6 @@ Right mouse button: choose the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+
         <translation>Pace of the model: </translation>
     </message>
     <message>
-        <source>
-Правая кнопка мыши: инструменты и выбор темпа; Ctrl++ и Ctrl+-: быстрее и медленнее, Ctrl+0: x1</source>
-        <translation>
-Right mouse button: instruments and the pace; Ctrl++ and Ctrl+-: faster and slower, Ctrl+0: x1</translation>
-    </message>
-    <message>
         <source>Темп модели</source>
         <translation>Pace of the model</translation>
     </message>
@@ -930,6 +1190,12 @@ Right mouse button: instruments and the pace; Ctrl++ and Ctrl+-: faster and slow
     <message>
         <source>Модель: %1 — %2</source>
         <translation>Model: %1 — %2</translation>
+    </message>
+    <message>
+        <source>
+Правая кнопка мыши: инструменты и выбор темпа; %1 и %2: быстрее и медленнее, %3: x1</source>
+        <translation>
+Right mouse button: instruments and the pace; %1 and %2: faster and slower, %3: x1</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1721,21 @@ Right mouse button: instruments and the pace; Ctrl++ and Ctrl+-: faster and slow
     <message>
         <source>Ссылка на модель</source>
         <translation>Link to a model</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Учебник с интерактивными примерами. FILE: книга (запечатанная или RTF), которую открыть вместо сохранённой.</source>
+        <translation>A textbook with interactive examples. FILE: a book (sealed or RTF) to open instead of the one kept.</translation>
+    </message>
+    <message>
+        <source>Открыть окно модели из файла FILE.</source>
+        <translation>Open a model window from the file FILE.</translation>
+    </message>
+    <message>
+        <source>книга</source>
+        <translation>book</translation>
     </message>
 </context>
 </TS>

@@ -240,7 +240,8 @@ TEST(Access, TheEnglishWindowShowsNoRussian) {
   QCoreApplication::removeTranslator(&english);
 }
 
-// F1 lists every key the window has installed, and only those.
+// F1 lists every key the window has installed, and only those; no key is
+// installed twice (Qt would then run neither of its actions).
 TEST(Access, TheKeysAtF1AreTheKeysInstalled) {
   FormRWindow window;
   window.show();
@@ -254,18 +255,25 @@ TEST(Access, TheKeysAtF1AreTheKeysInstalled) {
     listed.insert(k.key.toString());
   }
   std::set<QString> installed;
+  const auto install = [&installed](const QKeySequence& key) {
+    EXPECT_TRUE(installed.insert(key.toString()).second) << key.toString().toStdString();
+  };
   for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
     if (!b->shortcut().isEmpty()) {
-      installed.insert(b->shortcut().toString());
+      install(b->shortcut());
     }
   }
   for (QAction* a : window.actions()) {
     for (const QKeySequence& k : a->shortcuts()) {
-      installed.insert(k.toString());
+      install(k);
     }
   }
   EXPECT_EQ(listed, installed);
-  for (const char* key : {"F1", "F5", "F6", "F7", "F8", "F9", "Ctrl+0", "Ctrl+S", "Ctrl+B"}) {
+  for (const char* key :
+       {"F1",           "F5",     "F6",     "F7",     "F8",       "F9",        "Ctrl+S",
+        "Ctrl+Shift+S", "Ctrl+G", "Ctrl+B", "Ctrl+M", "Ctrl+F",   "F3",        "Shift+F3",
+        "Ctrl++",       "Ctrl+-", "Ctrl+0", "Ctrl+T", "Alt+Left", "Alt+Right", "Ctrl+O",
+        "Ctrl+P",       "Ctrl+]", "Ctrl+[", "Ctrl+\\"}) {
     EXPECT_TRUE(listed.contains(QString::fromLatin1(key))) << key;
   }
   const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();

@@ -22,6 +22,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 export NO_AT_BRIDGE=0
+# Settings of its own: the user's are neither read nor written.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+export VANTELO_SETTINGS=$settings/vantelo.conf
 # A display number of its own: other tests start their servers meanwhile.
-exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" \
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" \
   dbus-run-session -- "$python" "$here/accessibility_test.py" "$program"

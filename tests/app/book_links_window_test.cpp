@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/main_window.h"
 #include "book/rtf_reader.h"
@@ -66,6 +69,23 @@ class BookLinksWindow : public ::testing::Test {
         window.RichTextBox1->document()->find(words, end, QTextDocument::FindBackward);
     EXPECT_FALSE(found.isNull()) << words.toStdString();
     return window.RichTextBox1->cursorRect(found).top();
+  }
+
+  // Answers the question before a link leaves the viewer with «Открыть»,
+  // and keeps its text; then catches the messages that follow.
+  QString question;
+  void OpenWhenAsked() {
+    QTimer::singleShot(0, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        question = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (button->text() == QStringLiteral("Открыть")) {
+            CatchMessages();
+            button->click();
+          }
+        }
+      }
+    });
   }
 
   // Presses OK on the message boxes that open meanwhile, and keeps their texts.
@@ -145,17 +165,71 @@ TEST_F(BookLinksWindow, WebLinksGoToTheBrowser) {
   BrowserStandIn browser;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
   LoadRtf("libreoffice_links.rtf");
+  OpenWhenAsked();
   ClickOn(QStringLiteral("статья о баллистике"));
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_TRUE(question.contains(QStringLiteral("https://ru.wikipedia.org/wiki/Баллистика")))
+      << question.toStdString();
   EXPECT_EQ(browser.opened,
             QStringList{QStringLiteral("https://ru.wikipedia.org/wiki/Баллистика")});
   EXPECT_EQ(window.List1->currentRow(), -1);
 }
 
+// Links the desktop would run, and the viewer's own: each shown for what it
+// is when pointed at; a hostile one refused with the reason when clicked,
+// nothing reaching the desktop and no model window opening.
+TEST_F(BookLinksWindow, LinksAreShownWhenPointedAtAndHostileOnesRefused) {
+  BrowserStandIn desktop;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
+  int modelLinks = 0;
+  window.Navigation().onModelLink = [&modelLinks](const QString&) { ++modelLinks; };
+  const QString longModel = QStringLiteral("vantelo:model/") + QString(100000, u'a');
+  const struct {
+    QString target;
+    QString tip;      // how the tooltip starts
+    QString refusal;  // a piece of the message when clicked; empty: followed
+  } cases[] = {
+      {QStringLiteral("file:///usr/bin/xterm"),
+       QStringLiteral("file:///usr/bin/xterm\nНе откроется."), QStringLiteral("«file:»")},
+      {QStringLiteral("vantelo:model/pendulum?angle=30"),
+       QStringLiteral("vantelo:model/pendulum?angle=30\nМодель: модель pendulum; angle = 30"),
+       {}},
+      {longModel, QStringLiteral("vantelo:model/aaa"), QStringLiteral("2048")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target.left(40).toStdString());
+    ReadRtf(QByteArray("{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"") + c.target.toUtf8() +
+                "\"}{\\fldrslt Terminal}}\\par}",
+            *window.RichTextBox1->document());
+    const QTextCursor found = window.RichTextBox1->document()->find(QStringLiteral("Terminal"));
+    const QPoint point = window.RichTextBox1->cursorRect(found).center() - QPoint(10, 0);
+    QHelpEvent help(QEvent::ToolTip, point, window.RichTextBox1->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(window.RichTextBox1->viewport(), &help);
+    EXPECT_TRUE(QToolTip::text().startsWith(c.tip)) << QToolTip::text().toStdString();
+    EXPECT_LT(QToolTip::text().size(), 400);
+
+    messages.clear();
+    const int followed = modelLinks;
+    CatchMessages();
+    ClickOn(QStringLiteral("Terminal"));
+    if (c.refusal.isEmpty()) {
+      EXPECT_EQ(modelLinks, followed + 1);
+      EXPECT_TRUE(messages.isEmpty());
+    } else {
+      EXPECT_EQ(modelLinks, followed);
+      ASSERT_EQ(messages.size(), 1);
+      EXPECT_TRUE(messages[0].contains(c.refusal)) << messages[0].toStdString();
+      EXPECT_LT(messages[0].size(), 600);
+    }
+  }
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST_F(BookLinksWindow, NoBrowserIsToldInTheWindow) {
   // The offscreen platform has no way to start a browser.
   LoadRtf("libreoffice_links.rtf");
-  CatchMessages();
+  OpenWhenAsked();
   ClickOn(QStringLiteral("статья о баллистике"));
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith(

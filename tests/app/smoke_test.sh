@@ -8,14 +8,18 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
+# Settings of its own: the user's are neither read nor written.
+settings=$(mktemp -d)
+export VANTELO_SETTINGS=$settings/vantelo.conf
 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$settings"' EXIT
 
 info=""
 # A loaded machine may take a while to show the first window.
+# X may hold the window at 1 x 1 for a moment before its first resize.
 for _ in $(seq 1 600); do
-  if info=$(xwininfo -name Vantelo 2>/dev/null); then
+  if info=$(xwininfo -name Vantelo 2>/dev/null) && ! grep -q "Width: 1$" <<<"$info"; then
     break
   fi
   sleep 0.1

@@ -68,6 +68,15 @@ QString CaptionOf(QWidget* w) {
   return {};
 }
 
+// The place of a control; for the book, of the whole of its area: the text
+// and the bar of the reader's commands along its bottom.
+QRect BookAreaOf(FormRWindow& window, QWidget* w) {
+  if (w != window.RichTextBox1) {
+    return w->geometry();
+  }
+  return w->geometry().united(window.BookArea().Bar()->geometry());
+}
+
 // Presses OK on the next modal box and remembers its title and text.
 struct ModalCatcher {
   QString title, text;
@@ -90,7 +99,7 @@ TEST(MainWindow, EveryControlAtItsPlaceWithItsCaption) {
   for (const Placed& c : kControls) {
     auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
     ASSERT_NE(w, nullptr) << c.name;
-    EXPECT_EQ(w->geometry(), QRect(c.left, c.top, c.width, c.height)) << c.name;
+    EXPECT_EQ(BookAreaOf(window, w), QRect(c.left, c.top, c.width, c.height)) << c.name;
     if (c.caption) {
       EXPECT_EQ(CaptionOf(w), QString::fromUtf8(c.caption)) << c.name;
       // The caption fits its control in the window's font.
@@ -257,7 +266,7 @@ TEST(MainWindow, EveryCaptionAndValueReadableAtTheDefaultSizeAndWhenEnlarged) {
   QApplication::processEvents();
   ASSERT_EQ(window.size(), QSize(1600, 1000));
   ExpectReadableLayout(window);
-  EXPECT_EQ(window.RichTextBox1->geometry(), QRect(0, 0, 1495, 1000));
+  EXPECT_EQ(BookAreaOf(window, window.RichTextBox1), QRect(0, 0, 1495, 1000));
   EXPECT_EQ(window.Picture1->geometry(), picture);
   for (QWidget* w : {static_cast<QWidget*>(window.Command1), static_cast<QWidget*>(window.Text2),
                      static_cast<QWidget*>(window.Text6), static_cast<QWidget*>(window.Image1)}) {
@@ -430,12 +439,12 @@ TEST(MainWindow, KeyboardMovesThroughTheWindowAndPressesButtons) {
   QTRY_VERIFY(window.Timer2->isActive());
   window.Command4->click();
 
-  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_BracketRight, Qt::ControlModifier);
   EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Double);
-  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
-  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_BracketLeft, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_BracketLeft, Qt::ControlModifier);
   EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Half);
-  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Backslash, Qt::ControlModifier);
   EXPECT_EQ(window.PacedTimer2().CurrentPace(), Pace::Normal);
 
   // Esc closes the description window.

@@ -20,7 +20,9 @@ grep -q "^way back to the book: example_0 example_1 example_2 example_3 example_
 links=$(grep -o 'vantelo:example/[^ ]*' "$work/check")
 [ "$(echo "$links" | wc -l)" -ge 18 ] || fail "fewer than two links per example"
 for n in 0 1 2 3 4 5 6 7 8; do
-  echo "$links" | grep -q "^vantelo:example/$n" || fail "no link to example $n"
+  # Not a pipe: grep -q leaves at the first match, and pipefail would take
+  # the writer's broken pipe for a missing link.
+  grep -q "^vantelo:example/$n" <<<"$links" || fail "no link to example $n"
 done
 
 # Every sample model has its link, and each checked out above (the file is
@@ -50,6 +52,28 @@ printf '{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \\\\l "nowhere"}{\\fldrslt
 rc=$?
 [ $rc = 6 ] || fail "check of a book with a broken contents link: exit $rc"
 grep -q "^BAD  no bookmark nowhere$" "$work/broken" || fail "broken contents link: $(cat "$work/broken")"
+
+# Links the viewer never opens: each one BAD, its target printed escaped;
+# also the viewer's own links, and what a verdict quotes of a link.
+cat >"$work/hostile.rtf" <<'RTF'
+{\rtf1\ansi
+{\field{\*\fldinst HYPERLINK "file:///usr/bin/xterm"}{\fldrslt a}}\par
+{\field{\*\fldinst HYPERLINK "-e xterm"}{\fldrslt b}}\par
+{\field{\*\fldinst HYPERLINK "evil.sh"}{\fldrslt c}}\par
+{\field{\*\fldinst HYPERLINK "https://example.org/\'1b[2J"}{\fldrslt d}}\par
+{\field{\*\fldinst HYPERLINK "https://example.org/"}{\fldrslt e}}\par
+{\field{\*\fldinst HYPERLINK "vantelo:example/3?Alfa0=\'1b[2J"}{\fldrslt f}}\par
+{\field{\*\fldinst HYPERLINK "vantelo:model/pendulum?angle=%1b[2J"}{\fldrslt g}}\par}
+RTF
+"$book_tool" check "$work/hostile.rtf" >"$work/hostile" 2>&1
+rc=$?
+[ $rc = 6 ] || fail "check of a book with hostile links: exit $rc"
+[ "$(grep -c '^BAD  never opened' "$work/hostile")" = 5 ] || fail "hostile links: $(cat "$work/hostile")"
+grep -q '^BAD  .*\\x1b\[2J.*angle' "$work/hostile" || fail "model link: $(cat -v "$work/hostile")"
+grep -q 'scheme file: is never opened' "$work/hostile" || fail "file link: $(cat "$work/hostile")"
+grep -q 'https://example.org/\\x1b\[2J' "$work/hostile" || fail "escape not shown escaped: $(cat -v "$work/hostile")"
+grep -q "$(printf '\033')" "$work/hostile" && fail "an escape character reached the terminal"
+grep -q "^--   opens outside the viewer, after a question$" "$work/hostile" || fail "web link: $(cat "$work/hostile")"
 
 # within X LOW HIGH
 within() {
