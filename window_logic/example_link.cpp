@@ -45,6 +45,15 @@ std::optional<QString> DecodeLinkPart(const QString& part) {
   if (utf8.hasError()) {
     return std::nullopt;
   }
+  // Decoded control and format characters (an escape, a right-to-left
+  // override) would reach the message that quotes the part; no key, number
+  // or model name has them.
+  const auto hidden = [](QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+  };
+  if (std::any_of(text.begin(), text.end(), hidden)) {
+    return std::nullopt;
+  }
   return text;
 }
 

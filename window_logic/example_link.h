@@ -56,7 +56,8 @@ using ExampleLinkParse = std::variant<ExampleLink, LinkError>;
 
 // A part of a link percent-decoded into UTF-8 text (characters already
 // outside ASCII stand for themselves, as a word processor may leave them),
-// or nothing when the encoding is faulty.
+// or nothing when the encoding is faulty or decodes to a control or format
+// character.
 std::optional<QString> DecodeLinkPart(const QString& part);
 // A number written with "." or "," (sign and exponent allowed), or nothing.
 std::optional<double> LinkNumber(const QString& text);

@@ -69,7 +69,7 @@ RTF
 rc=$?
 [ $rc = 6 ] || fail "check of a book with hostile links: exit $rc"
 [ "$(grep -c '^BAD  never opened' "$work/hostile")" = 5 ] || fail "hostile links: $(cat "$work/hostile")"
-grep -q '^BAD  .*\\x1b\[2J.*angle' "$work/hostile" || fail "model link: $(cat -v "$work/hostile")"
+grep -q '^BAD  .*%-запись в «angle=%1b\[2J»' "$work/hostile" || fail "model link: $(cat -v "$work/hostile")"
 grep -q 'scheme file: is never opened' "$work/hostile" || fail "file link: $(cat "$work/hostile")"
 grep -q 'https://example.org/\\x1b\[2J' "$work/hostile" || fail "escape not shown escaped: $(cat -v "$work/hostile")"
 grep -q "$(printf '\033')" "$work/hostile" && fail "an escape character reached the terminal"

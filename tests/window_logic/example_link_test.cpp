@@ -59,6 +59,8 @@ TEST(ParseExampleLink, BadLinksSayWhy) {
       {"vantelo:example/3?Text4=30%26start=1", "«30&start=1» для Text4 — не число"},
       {"vantelo:example/3?Text4=%ZZ", "неверная %-запись"},
       {"vantelo:example/3?Text4=%D1", "неверная %-запись"},
+      {"vantelo:example/3?Text4=%1b%5b2J", "неверная %-запись"},
+      {"vantelo:example/3?Text4=1%E2%80%AE0", "неверная %-запись"},
       {"vantelo:example/3?slider=101", "«101» — не целое число от 0 до 100"},
       {"vantelo:example/3?slider=-1", "«-1»"},
       {"vantelo:example/3?slider=50.5", "«50.5»"},
