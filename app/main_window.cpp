@@ -17,6 +17,7 @@
 #include <exception>
 #include <new>
 
+#include "app/book_accessible.h"
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/pace_keys.h"
@@ -169,7 +170,18 @@ void FormRWindow::CreateControls() {
   // The book fills the left part; the picture boxes lie over it, and the
   // right-hand column, an opaque panel with its controls, over everything, so
   // that every button stays usable and readable whatever a picture covers.
-  RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, kBookWidth, 573);
+  auto* book = Place(new BookBrowser(this), "RichTextBox1", 0, 0, kBookWidth, 573);
+  book->followLink = [this](const QString& target) { navigation_->FollowLink(target); };
+  book->describeLink = [this](const QString& target) { return navigation_->Describe(target); };
+  book->goTo = [this](int position, bool atTop) {
+    if (atTop) {
+      bookView_->LeavePlace();
+      bookView_->GoToPlace(position);
+    } else {
+      navigation_->Reveal(position);
+    }
+  };
+  RichTextBox1 = book;
   RichTextBox1->setTabChangesFocus(true);
   RichTextBox1->document()->setDefaultFont(RtfDefaultFont());
   Picture1 = Place(new PictureBox(this), "Picture1", 1, 0, 2, 2);
@@ -336,6 +348,7 @@ void FormRWindow::CreatePaceActions() {
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
   slower_ = new QAction(tr("Медленнее"), this);
   slower_->setShortcut(SlowerPaceKey());
+  DescribePaceActions(paceActions_[Pace::Normal], faster_, slower_);
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
