@@ -12,7 +12,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <QWindow>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -538,7 +537,7 @@ void FormRWindow::Connect() {
 }
 
 void FormRWindow::StartHistory() {
-  if (!history_.Begin(form_->Model(), text5_->Text(), text6_->Text())) {
+  if (!history_.Begin(form_->Model())) {
     messages_->Show(tr("Данные этого прогона не будут сохранены: ") + history_.Error(),
                     QStringLiteral("Vantelo"));
   }
@@ -546,7 +545,7 @@ void FormRWindow::StartHistory() {
 }
 
 void FormRWindow::RecordStep() {
-  history_.Record(form_->Model(), text5_->Number().value_or(NAN), text6_->Number().value_or(NAN));
+  history_.Record(form_->Model(), form_->Fields());
   // A box that does not wait for its OK: the run goes on behind it.
   if (const QString stop = history_.TakeStopMessage(); !stop.isEmpty()) {
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vantelo"), stop,
@@ -639,8 +638,6 @@ void FormRWindow::Command3_Click() {
     lastRead_.box->setFocus(Qt::OtherFocusReason);
     lastRead_.box->selectAll();
   }
-  // After the focus: the run's record reads the readouts, which is no
-  // reading of the values the user typed.
   StartHistory();
   narrator_->Started();
 }

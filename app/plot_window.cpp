@@ -21,10 +21,6 @@
 namespace vantelo {
 namespace {
 
-QString Title(const Column& c) {
-  return c.unit.isEmpty() ? c.name : c.name + QStringLiteral(", ") + c.unit;
-}
-
 QString Short(double v) {
   return std::isnan(v) ? QStringLiteral("—") : NumToText(v, 6);
 }
@@ -127,8 +123,8 @@ void PlotView::Render(QPainter& p, const QSize& size) const {
   }
   const std::vector<Column>& columns = history_.Columns().Columns();
   p.drawText(QRectF(f.left(), f.bottom() + fm.height() + 4, f.width(), fm.height()),
-             Qt::AlignCenter, Title(columns[static_cast<std::size_t>(x_)]));
-  p.drawText(QPointF(f.left(), f.top() - 6), Title(columns[static_cast<std::size_t>(y_)]));
+             Qt::AlignCenter, ColumnTitle(columns[static_cast<std::size_t>(x_)]));
+  p.drawText(QPointF(f.left(), f.top() - 6), ColumnTitle(columns[static_cast<std::size_t>(y_)]));
 
   // Points that fall on the pixel of the one before add nothing: a curve of
   // a hundred thousand points costs no more than the pixels it crosses.
@@ -295,16 +291,20 @@ void PlotWindow::RunStarted() {
   yBox_->clear();
   if (history_.Active()) {
     for (const Column& c : history_.Columns().Columns()) {
-      xBox_->addItem(Title(c));
-      yBox_->addItem(Title(c));
+      xBox_->addItem(ColumnTitle(c));
+      yBox_->addItem(ColumnTitle(c));
     }
-    // The time on x and the first accuracy figure on y show what the step
-    // does; without one, the trajectory of body 2.
+    // The first column against the first accuracy figure shows what the
+    // step does; without one, against the second: the run's order puts
+    // first what is best seen first.
     const std::vector<int>& accuracy = history_.Columns().AccuracyColumns();
     const int xIndex = xBox_->findText(x);
     const int yIndex = yBox_->findText(y);
-    xBox_->setCurrentIndex(xIndex >= 0 ? xIndex : (accuracy.empty() ? 3 : 0));
-    yBox_->setCurrentIndex(yIndex >= 0 ? yIndex : (accuracy.empty() ? 4 : accuracy.front()));
+    xBox_->setCurrentIndex(xIndex >= 0 ? xIndex : 0);
+    yBox_->setCurrentIndex(yIndex >= 0                      ? yIndex
+                           : !accuracy.empty()              ? accuracy.front()
+                           : history_.Columns().Count() > 1 ? 1
+                                                            : 0);
   }
   view_->SetColumns(std::max(0, xBox_->currentIndex()), std::max(0, yBox_->currentIndex()));
   shownRows_ = -1;
@@ -325,7 +325,7 @@ void PlotWindow::Update() {
   if (history_.Active()) {
     const std::vector<Column>& columns = history_.Columns().Columns();
     for (int c : history_.Columns().AccuracyColumns()) {
-      lines << QStringLiteral("%1: %2").arg(Title(columns[static_cast<std::size_t>(c)]),
+      lines << QStringLiteral("%1: %2").arg(ColumnTitle(columns[static_cast<std::size_t>(c)]),
                                             Short(history_.Last()[c]));
     }
     lines << tr("шагов: %1").arg(history_.Rows());

@@ -27,10 +27,10 @@ const RunHistory& MarsRun() {
     FormR& form = run.Form();
     run.Select(2);
     run.Start();
-    h->Begin(form.Model(), c.Text5.Text(), c.Text6.Text());
+    h->Begin(form.Model());
     for (long i = 0; i < kPoints; ++i) {
       form.Timer2_Timer();
-      h->Record(form.Model(), NAN, NAN);
+      h->Record(form.Model(), form.Fields());
     }
     return h;
   }();
@@ -55,7 +55,7 @@ void PlotFrame(benchmark::State& state, int x, int y) {
 }
 
 void Orbit(benchmark::State& state) {
-  PlotFrame(state, 3, 4);  // Y2 against X2
+  PlotFrame(state, 2, 3);  // y against x
 }
 void EnergyDrift(benchmark::State& state) {
   PlotFrame(state, 0, MarsRun().Columns().AccuracyColumns().front());

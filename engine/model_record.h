@@ -93,29 +93,27 @@ struct Dadeza : ModelState<Real> {
 };
 
 // The state variables, declared once: the name the program and vantelo-sim
-// know each by, its unit, its place in Y and the named member that mirrors
-// it. The copy to the named variables, the names vantelo-sim prints and the
-// columns of a run's record all come from here.
+// know each by, its place in Y and the named member that mirrors it. The copy
+// to the named variables and the names vantelo-sim prints come from here.
 template <typename R>
 struct StateVariableOf {
   const char* name;
-  const char* unit;  // UTF-8
-  int index;         // in Y
+  int index;  // in Y
   R ModelState<R>::*member;
 };
 
 template <typename R>
 inline constexpr std::array<StateVariableOf<R>, 20> kStateVariablesOf = {{
-    {"X1", "м", 1, &ModelState<R>::X1},      {"Y1", "м", 2, &ModelState<R>::Y1},
-    {"X2", "м", 3, &ModelState<R>::X2},      {"Y2", "м", 4, &ModelState<R>::Y2},
-    {"X3", "м", 5, &ModelState<R>::X3},      {"Y3", "м", 6, &ModelState<R>::Y3},
-    {"Fi1", "рад", 7, &ModelState<R>::Fi1},  {"Fi2", "рад", 8, &ModelState<R>::Fi2},
-    {"Fi3", "рад", 9, &ModelState<R>::Fi3},  {"Fi4", "рад", 10, &ModelState<R>::Fi4},
-    {"VX1", "м/с", 11, &ModelState<R>::VX1}, {"VY1", "м/с", 12, &ModelState<R>::VY1},
-    {"VX2", "м/с", 13, &ModelState<R>::VX2}, {"VY2", "м/с", 14, &ModelState<R>::VY2},
-    {"VX3", "м/с", 15, &ModelState<R>::VX3}, {"VY3", "м/с", 16, &ModelState<R>::VY3},
-    {"W1", "рад/с", 17, &ModelState<R>::W1}, {"W2", "рад/с", 18, &ModelState<R>::W2},
-    {"W3", "рад/с", 19, &ModelState<R>::W3}, {"W4", "рад/с", 20, &ModelState<R>::W4},
+    {"X1", 1, &ModelState<R>::X1},    {"Y1", 2, &ModelState<R>::Y1},
+    {"X2", 3, &ModelState<R>::X2},    {"Y2", 4, &ModelState<R>::Y2},
+    {"X3", 5, &ModelState<R>::X3},    {"Y3", 6, &ModelState<R>::Y3},
+    {"Fi1", 7, &ModelState<R>::Fi1},  {"Fi2", 8, &ModelState<R>::Fi2},
+    {"Fi3", 9, &ModelState<R>::Fi3},  {"Fi4", 10, &ModelState<R>::Fi4},
+    {"VX1", 11, &ModelState<R>::VX1}, {"VY1", 12, &ModelState<R>::VY1},
+    {"VX2", 13, &ModelState<R>::VX2}, {"VY2", 14, &ModelState<R>::VY2},
+    {"VX3", 15, &ModelState<R>::VX3}, {"VY3", 16, &ModelState<R>::VY3},
+    {"W1", 17, &ModelState<R>::W1},   {"W2", 18, &ModelState<R>::W2},
+    {"W3", 19, &ModelState<R>::W3},   {"W4", 20, &ModelState<R>::W4},
 }};
 
 using StateVariable = StateVariableOf<Real>;

@@ -29,10 +29,13 @@ std::vector<AxisTick> AxisTicks(double low, double high) {
   }
   const double step = TickStep(high - low);
   // As many significant digits as the largest label has above the step's
-  // own last digit: every label then differs from its neighbours.
+  // own last digit: every label then differs from its neighbours. Whole
+  // numbers below a million are written out (10, not 1E+01), larger ones in
+  // the exponent form.
   const double largest = std::max(std::fabs(low), std::fabs(high));
-  const int digits =
-      static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1;
+  const int magnitude = static_cast<int>(std::floor(std::log10(largest)));
+  const int digits = std::max(magnitude - static_cast<int>(std::floor(std::log10(step))) + 1,
+                              std::min(magnitude + 1, 6));
   const auto first = static_cast<long long>(std::ceil(low / step));
   const auto last = static_cast<long long>(std::floor(high / step));
   for (long long k = first; k <= last; ++k) {

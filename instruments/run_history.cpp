@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "platform/csv.h"
-#include "platform/number_text.h"
 
 namespace vantelo {
 
@@ -21,6 +20,15 @@ namespace {
 
 // Rows are written in blocks of this many.
 constexpr long kBlockRows = 512;
+
+// The most columns a run of an example saves.
+int MostSaved() {
+  std::size_t most = 0;
+  for (const Example* example : Examples()) {
+    most = std::max(most, example->recorded.size());
+  }
+  return static_cast<int>(most);
+}
 
 QString Reason(int error) {
   return qt_error_string(error);
@@ -51,7 +59,8 @@ RunHistory& RunHistory::operator=(RunHistory&&) noexcept = default;
 RunHistory::~RunHistory() = default;
 
 std::size_t RunHistory::RowDoubles() const {
-  return static_cast<std::size_t>(columns_ ? columns_->Saved() : RunColumns::kSaved);
+  static const int most = MostSaved();
+  return static_cast<std::size_t>(columns_ ? columns_->Saved() : most);
 }
 
 long long RunHistory::RowBytes() const {
@@ -67,10 +76,13 @@ QString RunHistory::Folder() {
   return folder.isEmpty() ? QStringLiteral("/tmp") : folder;
 }
 
-bool RunHistory::Begin(const Dadeza& start, const QString& text5, const QString& text6) {
-  text5_ = text5;
-  text6_ = text6;
-  const bool begun = Begin(std::make_unique<RunColumns>(start));
+bool RunHistory::Begin(const Dadeza& start) {
+  auto columns = std::make_unique<RunColumns>(start);
+  if (columns->Count() == 0) {
+    *this = RunHistory(keptLimit_, recordLimit_);
+    return true;
+  }
+  const bool begun = Begin(std::move(columns));
   example_ = start.ExampleNo;
   return begun;
 }
@@ -173,11 +185,11 @@ long RunHistory::KeptRows() const {
   return columns_ ? static_cast<long>(kept_.size()) / columns_->Count() : 0;
 }
 
-void RunHistory::Record(const Dadeza& m, double text5, double text6) {
-  if (!columns_) {
+void RunHistory::Record(const Dadeza& m, const FormFields& f) {
+  if (!columns_ || m.ExampleNo != example_) {
     return;
   }
-  columns_->Read(m, text5, text6, last_.data());
+  columns_->Read(m, f, last_.data());
   Keep();
 }
 
@@ -231,10 +243,9 @@ bool RunHistory::SaveCsv(const QString& path) {
   const std::size_t rowDoubles = RowDoubles();
   const long long rowBytes = RowBytes();
   const int saved = columns_->Saved();
-  const int numbers = saved - columns_->TextColumns();
   QStringList header = {QStringLiteral("tick")};
   for (int c = 0; c < saved; ++c) {
-    header << columns_->Columns()[static_cast<std::size_t>(c)].name;
+    header << CsvField(ColumnTitle(columns_->Columns()[static_cast<std::size_t>(c)]));
   }
   out.write(header.join(QLatin1Char(',')).toUtf8() + '\n');
 
@@ -265,12 +276,8 @@ bool RunHistory::SaveCsv(const QString& path) {
     for (long r = 0; r < n; ++r) {
       const double* values = rows + r * static_cast<long>(rowDoubles);
       text += QByteArray::number(row + r + 1);
-      for (int c = 0; c < numbers; ++c) {
+      for (int c = 0; c < saved; ++c) {
         text += ',' + QByteArray::number(values[c], 'g', 17);
-      }
-      for (int c = numbers; c < saved; ++c) {
-        const QString& fallback = c == numbers ? text5_ : text6_;
-        text += ',' + CsvField(std::isnan(values[c]) ? fallback : NumToText(values[c])).toUtf8();
       }
       text += '\n';
     }

@@ -31,28 +31,29 @@ class RunHistory {
   RunHistory& operator=(RunHistory&&) noexcept;
   ~RunHistory();
 
-  // The steps the record keeps, the most its file takes in bytes, and
-  // whether rows still go to it.
+  // The steps the record keeps, the most its file takes in bytes (before
+  // a run, the most a run of any example takes), and whether rows still go
+  // to it.
   long RecordLimit() const { return recordLimit_; }
   long long RecordBytes() const;
   bool Recording() const { return recording_; }
   // Where the record is written: $TMPDIR, or /tmp where it is not set.
   static QString Folder();
 
-  // A new run: forgets the old one. `text5` and `text6` are what the
-  // readout boxes show at the start; a box that the example never sets
-  // keeps it in the saved data. False when the record's file cannot be
-  // made; the run is then kept for the plot only, and `Error` says why.
-  bool Begin(const Dadeza& start, const QString& text5, const QString& text6);
+  // A new run of the example `start` is of: forgets the old one. False when
+  // the record's file cannot be made; the run is then kept for the plot
+  // only, and `Error` says why. An entry without an example leaves no run.
+  bool Begin(const Dadeza& start);
   // A new run with columns of its own, whose rows come whole to Record.
   bool Begin(std::unique_ptr<RunColumns> columns);
   bool Active() const { return columns_ != nullptr; }
-  // The number of the example the run is of.
+  // The number of the example the run is of; -1 for a run with columns of its own.
   int Example() const { return example_; }
   const RunColumns& Columns() const { return *columns_; }
 
-  // After a step: its row, with the readouts as RunColumns::Read takes them.
-  void Record(const Dadeza& m, double text5, double text6);
+  // After a step of the run's example: its row. A step of another example
+  // (selected, not started) is no step of this run.
+  void Record(const Dadeza& m, const FormFields& f);
   // After a step of a run with columns of its own: its row, Columns().Count() values.
   void Record(const double* row);
 
@@ -70,8 +71,8 @@ class RunHistory {
   const double* Last() const { return last_.data(); }
 
   // The CSV of the steps the record holds: "tick," and the saved columns'
-  // names, then a line per step, numbers with 17 significant digits and a point, the readouts
-  // as their boxes show them. False with `Error` set when it fails.
+  // names with their units, then a line per step, numbers with 17
+  // significant digits and a point. False with `Error` set when it fails.
   bool SaveCsv(const QString& path);
   const QString& Error() const { return error_; }
 
@@ -96,7 +97,6 @@ class RunHistory {
   QString stopMessage_;          // not yet taken
   long rows_ = 0;
   long stride_ = 1;
-  QString text5_, text6_;
   std::vector<double> kept_;
   std::vector<double> last_;
   QString error_;

@@ -3,11 +3,12 @@
 // One example of the viewer, described once: its entry in the list and its
 // description, its default values and surface, its start routine, its
 // equations and the figures it draws after a step (or a step of its own),
-// and the columns it adds to a run's record. Each example is one file under
+// and what a run of it records. Each example is one file under
 // simulations/examples/; the table in example_table.cpp lists them by
 // number. The window's logic, the instruments, the window and the tools ask
 // the table and never branch on an example's number.
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cmath>
@@ -29,6 +30,49 @@ inline constexpr double kGravity = 9.8;
 // The window's drawing surface an example draws on.
 enum class ExamplePicture { None, Picture1, Picture2, Picture3 };
 
+// The state a recorded quantity is read from after a step: the model record,
+// the window's fields that the self-stepping examples keep, and the steps
+// since the start of the run, this one included.
+struct StepState {
+  const Dadeza& m;
+  const FormFields& f;
+  long steps;
+};
+
+// A quantity an example records after every step: what its picture, its
+// readouts or its log show, named as the book names it. The name and the
+// unit are translated in the "Examples" context where they are shown.
+struct RecordedQuantity {
+  const char* name;
+  const char* unit;  // empty for a pure number
+  double (*read)(const StepState& s);
+};
+
+// The units of the recorded quantities.
+namespace units {
+inline constexpr char kSecond[] = QT_TRANSLATE_NOOP("Examples", "с");
+inline constexpr char kMetre[] = QT_TRANSLATE_NOOP("Examples", "м");
+inline constexpr char kMetrePerSecond[] = QT_TRANSLATE_NOOP("Examples", "м/с");
+inline constexpr char kNewton[] = QT_TRANSLATE_NOOP("Examples", "Н");
+inline constexpr char kVolt[] = QT_TRANSLATE_NOOP("Examples", "В");
+inline constexpr char kDegree[] = QT_TRANSLATE_NOOP("Examples", "°");
+inline constexpr char kRadian[] = QT_TRANSLATE_NOOP("Examples", "рад");
+inline constexpr char kRadianPerSecond[] = QT_TRANSLATE_NOOP("Examples", "рад/с");
+inline constexpr char kJoule[] = QT_TRANSLATE_NOOP("Examples", "Дж");
+inline constexpr char kMomentum[] = QT_TRANSLATE_NOOP("Examples", "кг·м/с");
+inline constexpr char kAngularMomentum[] = QT_TRANSLATE_NOOP("Examples", "кг·м²/с");
+}  // namespace units
+
+// A member of the model record as the step left it.
+template <auto Member>
+double ModelValue(const StepState& s) {
+  return (s.m.*Member).value();
+}
+
+// The time of an integrated example.
+inline constexpr RecordedQuantity kRecordedTime = {QT_TRANSLATE_NOOP("Examples", "t"),
+                                                   units::kSecond, ModelValue<&Dadeza::T>};
+
 // A column an example adds to the record of a run.
 struct ExampleColumn {
   QString name;
@@ -49,8 +93,10 @@ class ExampleReadings {
   virtual void Read(const Dadeza& m, double* values) = 0;
 
  protected:
-  void Add(const QString& name, const QString& unit, bool accuracy = false) {
-    columns_.push_back({name, unit, accuracy});
+  // `name` and `unit` as the recorded quantities give theirs.
+  void Add(const char* name, const char* unit, bool accuracy = false) {
+    columns_.push_back({QCoreApplication::translate("Examples", name),
+                        QCoreApplication::translate("Examples", unit), accuracy});
   }
 
  private:
@@ -86,7 +132,13 @@ struct Example {
   // the same forces: what the benchmark measures the headless tick against.
   // Null where there is nothing to measure.
   void (*uncheckedStep)(UncheckedState& m);
-  // Its columns in a run's record, or null for none.
+  // What a run records after every step, in the order the record keeps
+  // it: the plot offers the first against the second until the user chooses
+  // (or against the first accuracy figure of the readings, where there is
+  // one). Empty for an entry without an example.
+  std::span<const RecordedQuantity> recorded;
+  // What one derives from a run in the record's further columns, or null
+  // for nothing.
   std::unique_ptr<ExampleReadings> (*readings)(const Dadeza& start);
   // The book's links may run it.
   bool linked;

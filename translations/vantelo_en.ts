@@ -396,6 +396,290 @@ The box T shows the current time of the computational experiment, and the pictur
         <source>0-Зенон</source>
         <translation>0-Zeno</translation>
     </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>кг·м/с</source>
+        <translation>kg·m/s</translation>
+    </message>
+    <message>
+        <source>кг·м²/с</source>
+        <translation>kg·m²/s</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>напряжение U(1)</source>
+        <translation>voltage U(1)</translation>
+    </message>
+    <message>
+        <source>напряжение U(2)</source>
+        <translation>voltage U(2)</translation>
+    </message>
+    <message>
+        <source>напряжение U(3)</source>
+        <translation>voltage U(3)</translation>
+    </message>
+    <message>
+        <source>уровень h(1)</source>
+        <translation>level h(1)</translation>
+    </message>
+    <message>
+        <source>уровень h(2)</source>
+        <translation>level h(2)</translation>
+    </message>
+    <message>
+        <source>уровень h(3)</source>
+        <translation>level h(3)</translation>
+    </message>
+    <message>
+        <source>напряжение U(0)</source>
+        <translation>voltage U(0)</translation>
+    </message>
+    <message>
+        <source>уровень h(0)</source>
+        <translation>level h(0)</translation>
+    </message>
+    <message>
+        <source>скорость тела на прямой</source>
+        <translation>speed of the body on the line</translation>
+    </message>
+    <message>
+        <source>скорость тела на циклоиде</source>
+        <translation>speed of the body on the cycloid</translation>
+    </message>
+    <message>
+        <source>x тела на прямой</source>
+        <translation>x of the body on the line</translation>
+    </message>
+    <message>
+        <source>y тела на прямой</source>
+        <translation>y of the body on the line</translation>
+    </message>
+    <message>
+        <source>x тела на циклоиде</source>
+        <translation>x of the body on the cycloid</translation>
+    </message>
+    <message>
+        <source>y тела на циклоиде</source>
+        <translation>y of the body on the cycloid</translation>
+    </message>
+    <message>
+        <source>частота вращения маховика</source>
+        <translation>speed of the flywheel</translation>
+    </message>
+    <message>
+        <source>сила давления газов</source>
+        <translation>gas force</translation>
+    </message>
+    <message>
+        <source>угол поворота кривошипа</source>
+        <translation>angle of the crank</translation>
+    </message>
+    <message>
+        <source>x поршня</source>
+        <translation>x of the piston</translation>
+    </message>
+    <message>
+        <source>горизонтальная сила в шарнире кривошипа</source>
+        <translation>horizontal force in the crank pin</translation>
+    </message>
+    <message>
+        <source>вертикальная сила в шарнире кривошипа</source>
+        <translation>vertical force in the crank pin</translation>
+    </message>
+    <message>
+        <source>импульс</source>
+        <translation>momentum</translation>
+    </message>
+    <message>
+        <source>энергия</source>
+        <translation>energy</translation>
+    </message>
+    <message>
+        <source>дрейф импульса</source>
+        <translation>drift of the momentum</translation>
+    </message>
+    <message>
+        <source>дрейф энергии</source>
+        <translation>drift of the energy</translation>
+    </message>
+    <message>
+        <source>скорость шара 1</source>
+        <translation>speed of ball 1</translation>
+    </message>
+    <message>
+        <source>скорость шара 2</source>
+        <translation>speed of ball 2</translation>
+    </message>
+    <message>
+        <source>сила удара F</source>
+        <translation>impact force F</translation>
+    </message>
+    <message>
+        <source>x шара 1</source>
+        <translation>x of ball 1</translation>
+    </message>
+    <message>
+        <source>y шара 1</source>
+        <translation>y of ball 1</translation>
+    </message>
+    <message>
+        <source>x шара 2</source>
+        <translation>x of ball 2</translation>
+    </message>
+    <message>
+        <source>y шара 2</source>
+        <translation>y of ball 2</translation>
+    </message>
+    <message>
+        <source>vx шара 1</source>
+        <translation>vx of ball 1</translation>
+    </message>
+    <message>
+        <source>vy шара 1</source>
+        <translation>vy of ball 1</translation>
+    </message>
+    <message>
+        <source>vx шара 2</source>
+        <translation>vx of ball 2</translation>
+    </message>
+    <message>
+        <source>vy шара 2</source>
+        <translation>vy of ball 2</translation>
+    </message>
+    <message>
+        <source>момент импульса</source>
+        <translation>angular momentum</translation>
+    </message>
+    <message>
+        <source>дрейф момента импульса</source>
+        <translation>drift of the angular momentum</translation>
+    </message>
+    <message>
+        <source>расстояние до Солнца r</source>
+        <translation>distance from the Sun r</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>скорость v</source>
+        <translation>speed v</translation>
+    </message>
+    <message>
+        <source>vx</source>
+        <translation>vx</translation>
+    </message>
+    <message>
+        <source>vy</source>
+        <translation>vy</translation>
+    </message>
+    <message>
+        <source>сила притяжения F</source>
+        <translation>gravitational force F</translation>
+    </message>
+    <message>
+        <source>x точное</source>
+        <translation>x exact</translation>
+    </message>
+    <message>
+        <source>ошибка x</source>
+        <translation>error of x</translation>
+    </message>
+    <message>
+        <source>смещение x</source>
+        <translation>displacement x</translation>
+    </message>
+    <message>
+        <source>сила пружины</source>
+        <translation>spring force</translation>
+    </message>
+    <message>
+        <source>сила трения</source>
+        <translation>friction force</translation>
+    </message>
+    <message>
+        <source>центробежная сила по x</source>
+        <translation>centrifugal force along x</translation>
+    </message>
+    <message>
+        <source>ошибка положения</source>
+        <translation>error of the position</translation>
+    </message>
+    <message>
+        <source>ошибка дальности</source>
+        <translation>error of the range</translation>
+    </message>
+    <message>
+        <source>курс</source>
+        <translation>heading</translation>
+    </message>
+    <message>
+        <source>угол поворота руля</source>
+        <translation>steering angle</translation>
+    </message>
+    <message>
+        <source>номер правила</source>
+        <translation>rule number</translation>
+    </message>
+    <message>
+        <source>ошибка x Ахиллеса</source>
+        <translation>error of Achilles&apos; x</translation>
+    </message>
+    <message>
+        <source>ошибка времени встречи</source>
+        <translation>error of the meeting time</translation>
+    </message>
+    <message>
+        <source>x Ахиллеса</source>
+        <translation>x of Achilles</translation>
+    </message>
+    <message>
+        <source>x черепахи</source>
+        <translation>x of the tortoise</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

@@ -265,6 +265,31 @@ void ShowDefaults(Dadeza& m, Controls& ui) {
   PreparePicture(m, ui);
 }
 
+// The voltage of capacitor `I` (0 for the source) and the level of water in
+// vessel `I`, in volts and metres: the chains' constants make them equal.
+template <int I>
+double Voltage(const StepState& s) {
+  return s.m.DY(I).value();
+}
+template <int I>
+double Level(const StepState& s) {
+  return s.m.Y0(I).value() / s.m.FP.value();
+}
+
+// The example's own time, then the capacitors and vessels the traces follow,
+// then the sources.
+constexpr RecordedQuantity kRecorded[] = {
+    {QT_TRANSLATE_NOOP("Examples", "t"), units::kSecond, ModelValue<&Dadeza::TPlot>},
+    {QT_TRANSLATE_NOOP("Examples", "напряжение U(1)"), units::kVolt, Voltage<1>},
+    {QT_TRANSLATE_NOOP("Examples", "напряжение U(2)"), units::kVolt, Voltage<2>},
+    {QT_TRANSLATE_NOOP("Examples", "напряжение U(3)"), units::kVolt, Voltage<3>},
+    {QT_TRANSLATE_NOOP("Examples", "уровень h(1)"), units::kMetre, Level<1>},
+    {QT_TRANSLATE_NOOP("Examples", "уровень h(2)"), units::kMetre, Level<2>},
+    {QT_TRANSLATE_NOOP("Examples", "уровень h(3)"), units::kMetre, Level<3>},
+    {QT_TRANSLATE_NOOP("Examples", "напряжение U(0)"), units::kVolt, Voltage<0>},
+    {QT_TRANSLATE_NOOP("Examples", "уровень h(0)"), units::kMetre, Level<0>},
+};
+
 }  // namespace
 
 const Example& AnalogExample() {
@@ -281,6 +306,7 @@ const Example& AnalogExample() {
       .selfStepping = true,
       .rightHandSide = nullptr,
       .uncheckedStep = nullptr,
+      .recorded = kRecorded,
       .readings = nullptr,
       .linked = true,
   };

@@ -195,6 +195,19 @@ void Figures(Dadeza& m, Controls& ui) {
   DrawChuteBall(m, ui, pen, erased.body3);
 }
 
+// Both speeds, as the traces show them, and both places.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "скорость тела на прямой"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX2.value(), s.m.VY2.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "скорость тела на циклоиде"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX3.value(), s.m.VY3.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "x тела на прямой"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "y тела на прямой"), units::kMetre, ModelValue<&Dadeza::Y2>},
+    {QT_TRANSLATE_NOOP("Examples", "x тела на циклоиде"), units::kMetre, ModelValue<&Dadeza::X3>},
+    {QT_TRANSLATE_NOOP("Examples", "y тела на циклоиде"), units::kMetre, ModelValue<&Dadeza::Y3>},
+};
+
 }  // namespace
 
 const Example& BrachistochroneExample() {
@@ -211,6 +224,7 @@ const Example& BrachistochroneExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>, TurnOntoChord<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = nullptr,
       .linked = true,
   };

@@ -200,6 +200,22 @@ void Figures(Dadeza& m, Controls& ui) {
   DrawCrank(m, pen);
 }
 
+// The flywheel's speed and the gas force, as the traces show them, the
+// crank's angle, the piston's place and the forces in the crank pin.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "частота вращения маховика"), units::kRadianPerSecond,
+     ModelValue<&Dadeza::W3>},
+    {QT_TRANSLATE_NOOP("Examples", "сила давления газов"), units::kNewton, ModelValue<&Dadeza::FP>},
+    {QT_TRANSLATE_NOOP("Examples", "угол поворота кривошипа"), units::kRadian,
+     ModelValue<&Dadeza::Fi3>},
+    {QT_TRANSLATE_NOOP("Examples", "x поршня"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "горизонтальная сила в шарнире кривошипа"), units::kNewton,
+     ModelValue<&Dadeza::FXB>},
+    {QT_TRANSLATE_NOOP("Examples", "вертикальная сила в шарнире кривошипа"), units::kNewton,
+     ModelValue<&Dadeza::FYB>},
+};
+
 }  // namespace
 
 const Example& CrankExample() {
@@ -216,6 +232,7 @@ const Example& CrankExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = nullptr,
       .linked = true,
   };

@@ -144,10 +144,15 @@ void Figures(Dadeza& m, Controls& ui) {
   DrawBody2(m, pen, erased);
 }
 
+// How deep the balls press into each other.
+double Overlap(const Dadeza& m) {
+  const double r = Hypot(m.X2.value() - m.X1.value(), m.Y2.value() - m.Y1.value());
+  return std::max(0.0, 2 * m.RB.value() - r);
+}
+
 // The energy of the two balls with the spring of their overlap.
 double Energy(const Dadeza& m) {
-  const double r = Hypot(m.X2.value() - m.X1.value(), m.Y2.value() - m.Y1.value());
-  const double overlap = std::max(0.0, 2 * m.RB.value() - r);
+  const double overlap = Overlap(m);
   const double v1 = m.VX1.value() * m.VX1.value() + m.VY1.value() * m.VY1.value();
   const double v2 = m.VX2.value() * m.VX2.value() + m.VY2.value() * m.VY2.value();
   return m.M1.value() * v1 / 2 + m.M2.value() * v2 / 2 + m.C.value() * overlap * overlap / 2;
@@ -158,10 +163,10 @@ double Energy(const Dadeza& m) {
 class Readings : public ExampleReadings {
  public:
   explicit Readings(const Dadeza& start) {
-    Add(QStringLiteral("импульс"), QStringLiteral("кг·м/с"));
-    Add(QStringLiteral("энергия"), QStringLiteral("Дж"));
-    Add(QStringLiteral("дрейф импульса"), QString(), true);
-    Add(QStringLiteral("дрейф энергии"), QString(), true);
+    Add(QT_TRANSLATE_NOOP("Examples", "импульс"), units::kMomentum);
+    Add(QT_TRANSLATE_NOOP("Examples", "энергия"), units::kJoule);
+    Add(QT_TRANSLATE_NOOP("Examples", "дрейф импульса"), "", true);
+    Add(QT_TRANSLATE_NOOP("Examples", "дрейф энергии"), "", true);
     const Dadeza m = StartOfRun(start);
     energy0_ = Energy(m);
     px0_ = m.M1.value() * m.VX1.value() + m.M2.value() * m.VX2.value();
@@ -181,6 +186,26 @@ class Readings : public ExampleReadings {
   double energy0_, px0_, py0_, momentum0_;
 };
 
+// Both speeds, as the readouts show them, the balls' places and velocities,
+// and the force between them.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "скорость шара 1"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX1.value(), s.m.VY1.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "скорость шара 2"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX2.value(), s.m.VY2.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "сила удара F"), units::kNewton,
+     [](const StepState& s) { return Overlap(s.m) * s.m.C.value(); }},
+    {QT_TRANSLATE_NOOP("Examples", "x шара 1"), units::kMetre, ModelValue<&Dadeza::X1>},
+    {QT_TRANSLATE_NOOP("Examples", "y шара 1"), units::kMetre, ModelValue<&Dadeza::Y1>},
+    {QT_TRANSLATE_NOOP("Examples", "x шара 2"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "y шара 2"), units::kMetre, ModelValue<&Dadeza::Y2>},
+    {QT_TRANSLATE_NOOP("Examples", "vx шара 1"), units::kMetrePerSecond, ModelValue<&Dadeza::VX1>},
+    {QT_TRANSLATE_NOOP("Examples", "vy шара 1"), units::kMetrePerSecond, ModelValue<&Dadeza::VY1>},
+    {QT_TRANSLATE_NOOP("Examples", "vx шара 2"), units::kMetrePerSecond, ModelValue<&Dadeza::VX2>},
+    {QT_TRANSLATE_NOOP("Examples", "vy шара 2"), units::kMetrePerSecond, ModelValue<&Dadeza::VY2>},
+};
+
 }  // namespace
 
 const Example& ImpactExample() {
@@ -197,6 +222,7 @@ const Example& ImpactExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -86,10 +86,15 @@ void Figures(Dadeza& m, Controls& ui) {
   DrawCommonFigures(m, ui);
 }
 
+// The distance between the planet and the Sun.
+double Distance(const Dadeza& m) {
+  return Hypot(m.X2.value() - m.X1.value(), m.Y2.value() - m.Y1.value());
+}
+
 // The mechanical energy of the planet in the Sun's field and its angular
 // momentum.
 double Energy(const Dadeza& m) {
-  const double r = Hypot(m.X2.value() - m.X1.value(), m.Y2.value() - m.Y1.value());
+  const double r = Distance(m);
   const double v2 = m.VX2.value() * m.VX2.value() + m.VY2.value() * m.VY2.value();
   return m.M2.value() * v2 / 2 - m.GAM.value() * m.M1.value() * m.M2.value() / r;
 }
@@ -102,10 +107,10 @@ double AngularMomentum(const Dadeza& m) {
 class Readings : public ExampleReadings {
  public:
   explicit Readings(const Dadeza& start) {
-    Add(QStringLiteral("энергия"), QStringLiteral("Дж"));
-    Add(QStringLiteral("момент импульса"), QStringLiteral("кг·м²/с"));
-    Add(QStringLiteral("дрейф энергии"), QString(), true);
-    Add(QStringLiteral("дрейф момента импульса"), QString(), true);
+    Add(QT_TRANSLATE_NOOP("Examples", "энергия"), units::kJoule);
+    Add(QT_TRANSLATE_NOOP("Examples", "момент импульса"), units::kAngularMomentum);
+    Add(QT_TRANSLATE_NOOP("Examples", "дрейф энергии"), "", true);
+    Add(QT_TRANSLATE_NOOP("Examples", "дрейф момента импульса"), "", true);
     const Dadeza m = StartOfRun(start);
     energy0_ = Energy(m);
     momentum0_ = AngularMomentum(m);
@@ -119,6 +124,25 @@ class Readings : public ExampleReadings {
 
  private:
   double energy0_, momentum0_;
+};
+
+// The planet's place and speed and the Sun's pull, as the arrows show them.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "расстояние до Солнца r"), units::kMetre,
+     [](const StepState& s) { return Distance(s.m); }},
+    {QT_TRANSLATE_NOOP("Examples", "x"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "y"), units::kMetre, ModelValue<&Dadeza::Y2>},
+    {QT_TRANSLATE_NOOP("Examples", "скорость v"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX2.value(), s.m.VY2.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "vx"), units::kMetrePerSecond, ModelValue<&Dadeza::VX2>},
+    {QT_TRANSLATE_NOOP("Examples", "vy"), units::kMetrePerSecond, ModelValue<&Dadeza::VY2>},
+    {QT_TRANSLATE_NOOP("Examples", "сила притяжения F"), units::kNewton,
+     [](const StepState& s) {
+       const Dadeza& m = s.m;
+       const double r = Distance(m);
+       return m.GAM.value() * m.M1.value() * m.M2.value() / r / r;
+     }},
 };
 
 }  // namespace
@@ -137,6 +161,7 @@ const Example& MarsExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -133,8 +133,8 @@ class Readings : public ExampleReadings {
         f0PerMass_(start.F0.value() / start.M2.value()) {
     if (start.KF.value() == 0 && start.Y(3).value() == 0 && start.Y(13).value() == 0 &&
         start.C.value() > 0) {
-      Add(QStringLiteral("X2 точное"), QStringLiteral("м"));
-      Add(QStringLiteral("ошибка X2"), QStringLiteral("м"), true);
+      Add(QT_TRANSLATE_NOOP("Examples", "x точное"), units::kMetre);
+      Add(QT_TRANSLATE_NOOP("Examples", "ошибка x"), units::kMetre, true);
     }
   }
   void Read(const Dadeza& m, double* values) override {
@@ -156,6 +156,29 @@ class Readings : public ExampleReadings {
   double omega_, omega0_, f0PerMass_;
 };
 
+// The three horizontal forces on the motor, whose sum moves it, as the
+// traces show them (the spring's drawn with the opposite sign).
+double SpringForce(const StepState& s) {
+  return -s.m.C.value() * s.m.X2.value();
+}
+double FrictionForce(const StepState& s) {
+  const double v = s.m.VX2.value();
+  return s.m.KF.value() * s.m.FP.value() * ((v > 0) - (v < 0));
+}
+double UnbalanceForce(const StepState& s) {
+  const Dadeza& m = s.m;
+  return m.F0.value() * std::cos(m.SpeedFactor.value() * m.V0.value() * m.TT.value());
+}
+
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "смещение x"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "скорость v"), units::kMetrePerSecond, ModelValue<&Dadeza::VX2>},
+    {QT_TRANSLATE_NOOP("Examples", "сила пружины"), units::kNewton, SpringForce},
+    {QT_TRANSLATE_NOOP("Examples", "сила трения"), units::kNewton, FrictionForce},
+    {QT_TRANSLATE_NOOP("Examples", "центробежная сила по x"), units::kNewton, UnbalanceForce},
+};
+
 }  // namespace
 
 const Example& MotorExample() {
@@ -172,6 +195,7 @@ const Example& MotorExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -49,6 +49,7 @@ Example NoExample(const char* entry, void (*start)(Dadeza&, FormFields&, Control
       .selfStepping = false,
       .rightHandSide = RightHandSide<NoForces>,
       .uncheckedStep = nullptr,
+      .recorded = {},
       .readings = nullptr,
       .linked = false,
   };

@@ -72,11 +72,16 @@ bool Landed(const Dadeza& m) {
   return !(m.Y2 >= 0);
 }
 
-// Time of flight and distance from the left edge, and the end of the flight.
+// The distance from the gun, as the L box shows it.
+Real Distance(const Dadeza& m) {
+  return m.SC * 5 + m.X2;
+}
+
+// Time of flight and distance from the gun, and the end of the flight.
 void Figures(Dadeza& m, Controls& ui) {
   DrawCommonFigures(m, ui);
   ShowReadout(ui.Text5, m.T);
-  ShowReadout(ui.Text6, m.SC * 5 + m.X2);
+  ShowReadout(ui.Text6, Distance(m));
   if (Landed(m)) {
     ui.Timer2.SetEnabled(false);
   }
@@ -91,8 +96,8 @@ class Readings : public ExampleReadings {
         y0_(start.Y(4).value()),
         vx0_(start.Y(13).value()),
         vy0_(start.Y(14).value()) {
-    Add(QStringLiteral("ошибка положения"), QStringLiteral("м"), true);
-    Add(QStringLiteral("ошибка дальности"), QStringLiteral("м"), true);
+    Add(QT_TRANSLATE_NOOP("Examples", "ошибка положения"), units::kMetre, true);
+    Add(QT_TRANSLATE_NOOP("Examples", "ошибка дальности"), units::kMetre, true);
   }
   void Read(const Dadeza& m, double* values) override {
     if (!landedAt_ && Landed(m)) {
@@ -108,6 +113,19 @@ class Readings : public ExampleReadings {
  private:
   double x0_, y0_, vx0_, vy0_;
   std::optional<double> landedAt_;
+};
+
+// The shell's place from the gun and its velocity, as the readouts and the
+// arrows show them.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "x"), units::kMetre,
+     [](const StepState& s) { return Distance(s.m).value(); }},
+    {QT_TRANSLATE_NOOP("Examples", "y"), units::kMetre, ModelValue<&Dadeza::Y2>},
+    {QT_TRANSLATE_NOOP("Examples", "скорость v"), units::kMetrePerSecond,
+     [](const StepState& s) { return Hypot(s.m.VX2.value(), s.m.VY2.value()); }},
+    {QT_TRANSLATE_NOOP("Examples", "vx"), units::kMetrePerSecond, ModelValue<&Dadeza::VX2>},
+    {QT_TRANSLATE_NOOP("Examples", "vy"), units::kMetrePerSecond, ModelValue<&Dadeza::VY2>},
 };
 
 }  // namespace
@@ -126,6 +144,7 @@ const Example& ProjectileExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -192,6 +192,24 @@ void ShowDefaults(Dadeza& m, Controls& ui) {
   PreparePicture(m, ui);
 }
 
+// The truck's place and heading after each decision, the wheels' angle and
+// the rule that decided it, as the trail and the log show them; a decision
+// is taken once a second of driving.
+constexpr RecordedQuantity kRecorded[] = {
+    {QT_TRANSLATE_NOOP("Examples", "x"), units::kMetre,
+     [](const StepState& s) { return s.f.XT.value(); }},
+    {QT_TRANSLATE_NOOP("Examples", "y"), units::kMetre,
+     [](const StepState& s) { return s.f.YT.value(); }},
+    {QT_TRANSLATE_NOOP("Examples", "курс"), units::kDegree,
+     [](const StepState& s) { return static_cast<double>(s.f.Alfa); }},
+    {QT_TRANSLATE_NOOP("Examples", "угол поворота руля"), units::kDegree,
+     [](const StepState& s) { return s.f.Steer.value(); }},
+    {QT_TRANSLATE_NOOP("Examples", "номер правила"), "",
+     [](const StepState& s) { return static_cast<double>(s.f.Rule); }},
+    {QT_TRANSLATE_NOOP("Examples", "t"), units::kSecond,
+     [](const StepState& s) { return static_cast<double>(s.steps); }},
+};
+
 }  // namespace
 
 const Example& TruckExample() {
@@ -208,6 +226,7 @@ const Example& TruckExample() {
       .selfStepping = true,
       .rightHandSide = nullptr,
       .uncheckedStep = nullptr,
+      .recorded = kRecorded,
       .readings = nullptr,
       .linked = true,
   };

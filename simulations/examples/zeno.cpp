@@ -111,8 +111,8 @@ class Readings : public ExampleReadings {
       : x0_(start.Y(3).value()),
         vx0_(start.Y(13).value()),
         meetingTime_((start.Y(1).value() - x0_) / (vx0_ - start.Y(11).value())) {
-    Add(QStringLiteral("ошибка X2"), QStringLiteral("м"), true);
-    Add(QStringLiteral("ошибка времени встречи"), QStringLiteral("с"), true);
+    Add(QT_TRANSLATE_NOOP("Examples", "ошибка x Ахиллеса"), units::kMetre, true);
+    Add(QT_TRANSLATE_NOOP("Examples", "ошибка времени встречи"), units::kSecond, true);
   }
   void Read(const Dadeza& m, double* values) override {
     if (!metAt_ && AchillesAhead(m)) {
@@ -125,6 +125,13 @@ class Readings : public ExampleReadings {
  private:
   double x0_, vx0_, meetingTime_;
   std::optional<double> metAt_;
+};
+
+// The runners' places, as the traces show them.
+constexpr RecordedQuantity kRecorded[] = {
+    kRecordedTime,
+    {QT_TRANSLATE_NOOP("Examples", "x Ахиллеса"), units::kMetre, ModelValue<&Dadeza::X2>},
+    {QT_TRANSLATE_NOOP("Examples", "x черепахи"), units::kMetre, ModelValue<&Dadeza::X1>},
 };
 
 }  // namespace
@@ -143,6 +150,7 @@ const Example& ZenoExample() {
       .selfStepping = false,
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
+      .recorded = kRecorded,
       .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
         return std::make_unique<Readings>(start);
       },

@@ -217,10 +217,17 @@ TEST(Access, TheEnglishWindowShowsNoRussian) {
     for (QAction* a : window.findChildren<QAction*>()) {
       shown.push_back(a->text());
     }
+    // The plot names what each example records.
+    window.Instruments().ShowPlot();
     for (int row = 0; row < window.List1->count(); ++row) {
       shown.push_back(window.List1->item(row)->text());
       window.List1->setCurrentRow(row);
       shown.push_back(window.Text2->toPlainText());
+      window.Command3->click();
+      window.Command4->click();
+      for (int item = 0; item < window.Instruments().Plot()->YBox()->count(); ++item) {
+        shown.push_back(window.Instruments().Plot()->YBox()->itemText(item));
+      }
     }
     shown.push_back(window.Label4->text());
     for (const KeyHelp& k : InstalledKeys(window)) {

@@ -104,7 +104,7 @@ TEST(Instruments, PlotFollowsTheRunWithItsAccuracy) {
   ASSERT_NE(plot, nullptr);
   Fly(window);
   // Time against the first accuracy figure, the position error.
-  EXPECT_EQ(plot->XBox()->currentText(), QStringLiteral("T, с"));
+  EXPECT_EQ(plot->XBox()->currentText(), QStringLiteral("t, с"));
   EXPECT_EQ(plot->YBox()->currentText(), QStringLiteral("ошибка положения, м"));
   WaitFor([&] { return plot->Accuracy()->text().contains(QStringLiteral("шагов: 578")); });
   EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("шагов: 578")))
@@ -112,14 +112,49 @@ TEST(Instruments, PlotFollowsTheRunWithItsAccuracy) {
   EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("ошибка дальности, м: ")));
 
   // The choice is kept for the next run of another example where it exists.
-  plot->YBox()->setCurrentText(QStringLiteral("Y2, м"));
+  plot->YBox()->setCurrentText(QStringLiteral("y, м"));
   window.List1->setCurrentRow(2);
   window.Command3->click();
-  EXPECT_EQ(plot->YBox()->currentText(), QStringLiteral("Y2, м"));
+  EXPECT_EQ(plot->YBox()->currentText(), QStringLiteral("y, м"));
   WaitFor([&] { return plot->Accuracy()->text().contains(QStringLiteral("дрейф энергии: ")); });
   EXPECT_TRUE(plot->Accuracy()->text().contains(QStringLiteral("дрейф энергии: ")))
       << plot->Accuracy()->text().toStdString();
   window.Command4->click();
+}
+
+// The plot offers what the example records, by the names the book gives,
+// and shows first what is best seen first.
+TEST(Instruments, PlotOffersWhatTheExampleRecords) {
+  const struct {
+    int row;
+    const char* items;
+    const char* x;
+    const char* y;
+  } cases[] = {
+      {5,
+       "t, с|напряжение U(1), В|напряжение U(2), В|напряжение U(3), В|уровень h(1), м|"
+       "уровень h(2), м|уровень h(3), м|напряжение U(0), В|уровень h(0), м",
+       "t, с", "напряжение U(1), В"},
+      {6, "x, м|y, м|курс, °|угол поворота руля, °|номер правила|t, с", "x, м", "y, м"},
+  };
+  for (const auto& k : cases) {
+    FormRWindow window;
+    window.show();
+    window.Instruments().ShowPlot();
+    PlotWindow* plot = window.Instruments().Plot();
+    window.List1->setCurrentRow(k.row);
+    window.Command3->click();
+    QStringList items;
+    for (int i = 0; i < plot->YBox()->count(); ++i) {
+      items << plot->YBox()->itemText(i);
+    }
+    EXPECT_EQ(items.join(QLatin1Char('|')).toStdString(), k.items);
+    EXPECT_EQ(plot->XBox()->currentText().toStdString(), k.x);
+    EXPECT_EQ(plot->YBox()->currentText().toStdString(), k.y);
+    WaitFor([&] { return window.History().Rows() >= 3; });
+    EXPECT_GE(window.History().Rows(), 3);
+    window.Command4->click();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <tuple>
 
 namespace vantelo {
 namespace {
@@ -45,6 +46,17 @@ TEST(PlotAxis, LabelsInTheWindowsNumberForm) {
   QLocale::setDefault(QLocale::c());
   EXPECT_EQ(labels.join(QLatin1Char(' ')).toStdString(), "-0,2 -0,1 0 0,1 0,2");
   EXPECT_TRUE(AxisTicks(1, 1).empty());
+  // Whole numbers as they are below a million, the exponent form above.
+  for (const auto& [low, high, expected] :
+       {std::tuple{-1.0, 34.0, "0 10 20 30"},
+        std::tuple{0.0, 1200.0, "0 200 400 600 800 1000 1200"},
+        std::tuple{2.0e11, 2.3e11, "2E+11 2.05E+11 2.1E+11 2.15E+11 2.2E+11 2.25E+11 2.3E+11"}}) {
+    labels.clear();
+    for (const AxisTick& t : AxisTicks(low, high)) {
+      labels << t.label;
+    }
+    EXPECT_EQ(labels.join(QLatin1Char(' ')).toStdString(), expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The accuracy figures against values worked out by hand, and against the
-// exact answers over real runs.
+// What the examples record: the accuracy figures against values worked out
+// by hand and against the exact answers over real runs, the analog chains and
+// the truck against the book's numbers.
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,19 @@ TEST(RunColumns, MotorWithoutFrictionAgainstTQuarterSinTenT) {
   Dadeza& m = rig.form.Model();
   m.T = std::numbers::pi / 20;
   m.X2 = std::numbers::pi / 80 + 0.001;
-  rig.history.Record(m, NAN, NAN);
-  EXPECT_NEAR(rig.Last(QStringLiteral("X2 точное")), std::numbers::pi / 80, 1e-15);
-  EXPECT_NEAR(rig.Last(QStringLiteral("ошибка X2")), 0.001, 1e-15);
+  rig.Record();
+  EXPECT_NEAR(rig.Last(QStringLiteral("x точное")), std::numbers::pi / 80, 1e-15);
+  EXPECT_NEAR(rig.Last(QStringLiteral("ошибка x")), 0.001, 1e-15);
 
   // The real run stays on the growing resonance curve.
   rig.Start();
   for (int i = 0; i < 400; ++i) {
     rig.Tick();
   }
-  const double t = rig.Last(QStringLiteral("T"));
+  const double t = rig.Last(QStringLiteral("t"));
   EXPECT_NEAR(t, 2.0, 1e-9);
-  EXPECT_NEAR(rig.Last(QStringLiteral("X2")), t / 4 * std::sin(10 * t), 1e-6);
-  EXPECT_LT(std::fabs(rig.Last(QStringLiteral("ошибка X2"))), 1e-6);
+  EXPECT_NEAR(rig.Last(QStringLiteral("смещение x")), t / 4 * std::sin(10 * t), 1e-6);
+  EXPECT_LT(std::fabs(rig.Last(QStringLiteral("ошибка x"))), 1e-6);
 }
 
 TEST(RunColumns, MotorWithFrictionHasNoExactAnswer) {
@@ -49,7 +50,7 @@ TEST(RunColumns, ProjectilePositionAndRange) {
   m.T = 2;
   m.X2 = -2500 + vx * 2 + 3;
   m.Y2 = vy * 2 - 9.8 * 2 * 2 / 2 + 4;
-  rig.history.Record(m, NAN, NAN);
+  rig.Record();
   EXPECT_NEAR(rig.Last(QStringLiteral("ошибка положения")), 5, 1e-9);
   EXPECT_TRUE(std::isnan(rig.Last(QStringLiteral("ошибка дальности"))));
 
@@ -76,8 +77,8 @@ TEST(RunColumns, ZenoMeetingTimeWithinAStep) {
   const double error = rig.Last(QStringLiteral("ошибка времени встречи"));
   EXPECT_GE(error, 0);
   EXPECT_LE(error, 0.01 + 1e-12);
-  EXPECT_NEAR(rig.Last(QStringLiteral("T")) - error, 100.0 / 9, 1e-12);
-  EXPECT_LT(std::fabs(rig.Last(QStringLiteral("ошибка X2"))), 1e-9);
+  EXPECT_NEAR(rig.Last(QStringLiteral("t")) - error, 100.0 / 9, 1e-12);
+  EXPECT_LT(std::fabs(rig.Last(QStringLiteral("ошибка x Ахиллеса"))), 1e-9);
 }
 
 TEST(RunColumns, MarsDriftsWorkedByHand) {
@@ -92,7 +93,7 @@ TEST(RunColumns, MarsDriftsWorkedByHand) {
   m.Y2 = 0;
   m.VX2 = 0;
   m.VY2 = 26470 * 1.01;
-  rig.history.Record(m, NAN, NAN);
+  rig.Record();
   EXPECT_NEAR(rig.Last(QStringLiteral("дрейф энергии")), 0.0245, 0.0001);
   EXPECT_NEAR(rig.Last(QStringLiteral("дрейф момента импульса")), 0.01, 1e-12);
 
@@ -117,7 +118,7 @@ TEST(RunColumns, ImpactMomentumAndEnergy) {
   m.VY1 = 0;
   m.VX2 = 0;
   m.VY2 = 10;
-  rig.history.Record(m, NAN, NAN);
+  rig.Record();
   EXPECT_NEAR(rig.Last(QStringLiteral("дрейф импульса")), 0.5 / std::sqrt(101.0), 1e-15);
   EXPECT_NEAR(rig.Last(QStringLiteral("импульс")), std::sqrt(1.5 * 1.5 + 100), 1e-12);
 
@@ -130,7 +131,58 @@ TEST(RunColumns, ImpactMomentumAndEnergy) {
   }
   EXPECT_LT(rig.Last(QStringLiteral("дрейф импульса")), 1e-12);
   EXPECT_LT(std::fabs(rig.Last(QStringLiteral("дрейф энергии"))), 1e-3);
-  EXPECT_GT(std::fabs(rig.Last(QStringLiteral("VX2"))), 0.1);  // they did collide
+  EXPECT_GT(std::fabs(rig.Last(QStringLiteral("vx шара 2"))), 0.1);  // they did collide
+}
+
+// The analog chains record their own time and the voltages and levels the
+// book quotes; the level of every vessel follows the voltage of its capacitor.
+struct ChainCase {
+  const char* variant;
+  int steps;
+  double u1, u2, u3, u0;
+};
+
+TEST(RunColumns, AnalogChainsRecordTheBooksVoltagesAndLevels) {
+  for (const ChainCase& k :
+       {ChainCase{"1", 1000, 2.50, 2.50, 2.49, 2.51}, ChainCase{"4", 3000, 7.50, 5.00, 2.50, 10},
+        ChainCase{"2", 3000, 0.10, 0.08, 0.04, 0.12}}) {
+    SCOPED_TRACE(k.variant);
+    RunRig rig(5);
+    rig.c.Text4.SetText(QString::fromLatin1(k.variant));
+    rig.Start();
+    for (int i = 0; i < k.steps; ++i) {
+      rig.Tick();
+    }
+    EXPECT_NEAR(rig.Last(QStringLiteral("t")), k.steps * 0.01, 1e-9);
+    const double u[] = {k.u0, k.u1, k.u2, k.u3};
+    for (int i = 0; i <= 3; ++i) {
+      const QString n = QString::number(i);
+      const double voltage = rig.Last(QStringLiteral("напряжение U(%1)").arg(n));
+      EXPECT_NEAR(voltage, u[i], 0.005) << i;
+      EXPECT_NEAR(rig.Last(QStringLiteral("уровень h(%1)").arg(n)), voltage, 1e-9) << i;
+    }
+  }
+}
+
+// The truck's defaults: heading 271 from (50; 75). The first decision turns
+// it by rule 2 with the wheels at 30 degrees to 286; after 54 decisions, a
+// second each, it leaves the field along the centre line.
+TEST(RunColumns, TruckRecordsPlaceHeadingAndWheels) {
+  RunRig rig(6);
+  rig.Start();
+  rig.Tick();
+  EXPECT_EQ(rig.Last(QStringLiteral("номер правила")), 2);
+  EXPECT_EQ(rig.Last(QStringLiteral("угол поворота руля")), 30);
+  EXPECT_EQ(rig.Last(QStringLiteral("курс")), 286);
+  EXPECT_EQ(rig.Last(QStringLiteral("t")), 1);
+  while (rig.c.Timer2.Enabled()) {
+    rig.Tick();
+  }
+  EXPECT_EQ(rig.history.Rows(), 54);
+  EXPECT_EQ(rig.Last(QStringLiteral("t")), 54);
+  EXPECT_NEAR(rig.Last(QStringLiteral("x")), 50.07, 0.01);
+  EXPECT_NEAR(rig.Last(QStringLiteral("y")), -1.5, 0.1);
+  EXPECT_EQ(rig.Last(QStringLiteral("номер правила")), 8);
 }
 
 }  // namespace

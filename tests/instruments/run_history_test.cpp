@@ -1,4 +1,4 @@
-// The saved data of a run against vantelo-sim's own CSV, and the plot's
+// The saved data of a run against vantelo-sim's own values, and the plot's
 // thinned copy of a long run.
 
 #include <gtest/gtest.h>
@@ -21,40 +21,87 @@ QByteArray Read(const QString& path) {
   return file.readAll();
 }
 
-class SavedData : public ::testing::TestWithParam<int> {};
+// A run's saved columns as vantelo-sim names the model's variables, one
+// per column; "tick" is the runner's count of ticks, "-" a quantity the
+// model keeps under no name of its own.
+struct SavedCase {
+  int example;
+  const char* names;
+};
 
-// Examples whose readouts the step sets (0, 3, 7) and one whose boxes keep
-// what was typed (2).
-INSTANTIATE_TEST_SUITE_P(Examples, SavedData, ::testing::Values(0, 2, 3, 7));
+class SavedData : public ::testing::TestWithParam<SavedCase> {};
 
-TEST_P(SavedData, EqualsTheHeadlessRunnersCsv) {
+// The integrated examples, the analog chains and the truck (which stops
+// itself after 54 decisions).
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SavedData,
+    ::testing::Values(SavedCase{0, "T,X2,X1"}, SavedCase{2, "T,-,X2,Y2,-,VX2,VY2,-"},
+                      SavedCase{3, "T,-,Y2,-,VX2,VY2"},
+                      SavedCase{5, "TPlot,DY(1),DY(2),DY(3),Y0(1),Y0(2),Y0(3),DY(0),Y0(0)"},
+                      SavedCase{6, "XT,YT,Alfa,Steer,Rule,tick"},
+                      SavedCase{7, "T,V1,V2,-,X1,Y1,X2,Y2,VX1,VY1,VX2,VY2"}));
+
+// Every saved value is the runner's own value of the variable, after the
+// same step, to the last digit.
+TEST_P(SavedData, HoldsTheModelsValuesAsTheHeadlessRunnerPrintsThem) {
   constexpr int kTicks = 150;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  RunRig rig(GetParam());
+  RunRig rig(GetParam().example);
   rig.Start();
-  for (int i = 0; i < kTicks; ++i) {
+  for (int i = 0; i < kTicks && rig.c.Timer2.Enabled(); ++i) {
     rig.Tick();
   }
   const QString saved = dir.filePath(QStringLiteral("saved.csv"));
   ASSERT_TRUE(rig.history.SaveCsv(saved)) << rig.history.Error().toStdString();
 
-  QStringList names;
-  for (int i = 0; i < RunColumns::kSaved; ++i) {
-    names << rig.history.Columns().Columns()[static_cast<std::size_t>(i)].name;
+  const QStringList names = QString::fromLatin1(GetParam().names).split(QLatin1Char(','));
+  ASSERT_EQ(names.size(), rig.history.Columns().Saved());
+  QStringList printed;
+  for (const QString& name : names) {
+    if (name != QLatin1String("-") && name != QLatin1String("tick")) {
+      printed << name;
+    }
   }
   const QString expected = dir.filePath(QStringLiteral("sim.csv"));
   QProcess sim;
-  sim.start(
-      QStringLiteral(VANTELO_SIM),
-      {QString::number(GetParam()), QStringLiteral("--ticks"), QString::number(kTicks),
-       QStringLiteral("--print"), names.join(QLatin1Char(',')), QStringLiteral("--csv"), expected});
+  sim.start(QStringLiteral(VANTELO_SIM),
+            {QString::number(GetParam().example), QStringLiteral("--ticks"),
+             QString::number(kTicks), QStringLiteral("--print"), printed.join(QLatin1Char(',')),
+             QStringLiteral("--csv"), expected});
   ASSERT_TRUE(sim.waitForFinished(60000));
   ASSERT_EQ(sim.exitCode(), 0) << sim.readAllStandardError().toStdString();
 
-  const QByteArray ours = Read(saved), theirs = Read(expected);
-  EXPECT_EQ(ours.count('\n'), kTicks + 1);
-  EXPECT_EQ(ours.toStdString(), theirs.toStdString());
+  const QList<QByteArray> ours = Read(saved).trimmed().split('\n');
+  const QList<QByteArray> theirs = Read(expected).trimmed().split('\n');
+  ASSERT_EQ(ours.size(), theirs.size());
+  ASSERT_GT(ours.size(), 50);
+  for (qsizetype line = 1; line < ours.size(); ++line) {
+    const QList<QByteArray> row = ours[line].split(','), sims = theirs[line].split(',');
+    ASSERT_EQ(row.size(), names.size() + 1) << "line " << line;
+    EXPECT_EQ(row[0], sims[0]) << "line " << line;
+    for (qsizetype c = 0, p = 1; c < names.size(); ++c) {
+      if (names[c] == QLatin1String("tick")) {
+        EXPECT_EQ(row[c + 1], sims[0]) << "line " << line;
+      } else if (names[c] != QLatin1String("-")) {
+        EXPECT_EQ(row[c + 1], sims[p++]) << names[c].toStdString() << ", line " << line;
+      }
+    }
+  }
+}
+
+// The header names each saved column as the book does, with its unit.
+TEST(RunHistory, SavedHeaderNamesTheQuantitiesWithTheirUnits) {
+  QTemporaryDir dir;
+  RunRig rig(5);
+  rig.Start();
+  rig.Tick();
+  const QString path = dir.filePath(QStringLiteral("run.csv"));
+  ASSERT_TRUE(rig.history.SaveCsv(path)) << rig.history.Error().toStdString();
+  EXPECT_EQ(Read(path).split('\n').value(0).toStdString(),
+            "tick,\"t, с\",\"напряжение U(1), В\",\"напряжение U(2), В\",\"напряжение U(3), В\","
+            "\"уровень h(1), м\",\"уровень h(2), м\",\"уровень h(3), м\","
+            "\"напряжение U(0), В\",\"уровень h(0), м\"");
 }
 
 TEST(RunHistory, KeepsALongRunThinnedFromStartToEnd) {
@@ -132,7 +179,7 @@ TEST(RunHistory, KeepsTheLastStepsUpToItsCap) {
     rig.Tick();
   }
   EXPECT_EQ(rig.history.RecordedRows(), 600);
-  EXPECT_EQ(rig.history.RecordBytes(), 600LL * RunColumns::kSaved * 8);
+  EXPECT_EQ(rig.history.RecordBytes(), 600LL * rig.history.Columns().Saved() * 8);
   const Saved saved = Save(rig.history, dir.filePath(QStringLiteral("run.csv")));
   EXPECT_EQ(saved.rows, 600);
   EXPECT_EQ(saved.first, "901");
@@ -176,7 +223,7 @@ TEST(RunHistory, AFullDiskStopsTheRecordKeepingItsSteps) {
     EXPECT_TRUE(messages[0].contains(small)) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(qt_error_string(ENOSPC))) << messages[0].toStdString();
     const long recorded = rig.history.RecordedRows();
-    EXPECT_GT(recorded, 64 * 1024 / (RunColumns::kSaved * 8) - 512);
+    EXPECT_GT(recorded, 64 * 1024 / (rig.history.Columns().Saved() * 8) - 512);
     EXPECT_LT(recorded, 3000);
     EXPECT_EQ(rig.history.Rows(), 3000);
     const Saved saved = Save(rig.history, dir.filePath(QStringLiteral("run.csv")));

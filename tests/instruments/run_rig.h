@@ -13,12 +13,14 @@ class RunRig {
   // Presses "начать пример" and starts the history as the window does.
   void Start() {
     form.Command3_Click();
-    history.Begin(form.Model(), c.Text5.Text(), c.Text6.Text());
+    history.Begin(form.Model());
   }
   void Tick() {
     form.Timer2_Timer();
-    history.Record(form.Model(), c.Text5.Number().value_or(NAN), c.Text6.Number().value_or(NAN));
+    Record();
   }
+  // The row of the state as it stands, as after a step.
+  void Record() { history.Record(form.Model(), form.Fields()); }
   double Last(const QString& column) const {
     const std::vector<Column>& columns = history.Columns().Columns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
