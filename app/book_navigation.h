@@ -36,6 +36,8 @@ class BookNavigation : public QObject {
 
   // `target` as the book holds it, before any parsing as a URL.
   void FollowLink(const QString& target);
+  // The link's target and where it leads, for the tooltip over it.
+  QString Describe(const QString& target) const;
   // Called before the view leaves its place for another in the book (a link,
   // "Открыть в книге"), so that the way back can be kept.
   std::function<void()> onLeave;
@@ -63,8 +65,6 @@ class BookNavigation : public QObject {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // The link's target and where it leads, for the tooltip over it.
-  QString Describe(const QString& target) const;
   // The question before a link leaves the viewer.
   OutsideLinks::Answer Ask(const QString& shown);
   void ShowMenu(QWidget* where, const QPoint& at, bool withStandard);

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "book/book_loader.h"
 #include "book/book_zoom.h"
@@ -35,8 +36,13 @@ QString KeysText(const QList<QKeySequence>& keys) {
 }  // namespace
 
 BookView::BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigation,
-                   MessageBox& messages)
-    : QObject(window), window_(window), book_(book), navigation_(navigation), messages_(messages) {
+                   MessageBox& messages, double fontFactor)
+    : QObject(window),
+      window_(window),
+      book_(book),
+      navigation_(navigation),
+      messages_(messages),
+      fontFactor_(fontFactor) {
   find_ = new FindBar(book_, window_);
   contents_ = new ContentsPane(book_, window_);
   contents_->hide();
@@ -160,7 +166,9 @@ void BookView::Relayout() {
   const int barHeight = bar_->sizeHint().height();
   const int bottom = area_.bottom() + 1 - barHeight;
   bar_->setGeometry(area_.left(), bottom, area_.width(), barHeight);
-  const int paneWidth = ContentsShown() ? std::min(kContentsWidth, area_.width() / 3) : 0;
+  const int paneWidth =
+      ContentsShown() ? std::min(static_cast<int>(kContentsWidth * fontFactor_), area_.width() / 3)
+                      : 0;
   contents_->setGeometry(area_.right() + 1 - paneWidth, area_.top(), paneWidth,
                          bottom - area_.top());
   int textBottom = bottom;
@@ -180,17 +188,16 @@ void BookView::BookShown(const QString& path) {
   }
   QTextDocument& document = *book_->document();
   ForgetZoom(document);
-  if (zoom_ != 100) {
-    // The zoom stays from book to book, as far as the new one allows.
-    const int wanted = zoom_;
-    zoom_ = 100;
-    const double height = document.documentLayout()->documentSize().height();
-    int fits = wanted;
-    while (fits > 100 && !ZoomFits(height, 100, fits)) {
-      fits = ZoomOut(fits);
-    }
-    ZoomDocument(document, fits);
-    zoom_ = fits;
+  // The zoom stays from book to book, as far as the new one allows.
+  const double height = document.documentLayout()->documentSize().height();
+  int fits = zoom_;
+  while (fits > kMinZoom && DocumentPercent(fits) > 100 &&
+         !ZoomFits(height, 100, DocumentPercent(fits))) {
+    fits = ZoomOut(fits);
+  }
+  zoom_ = fits;
+  if (DocumentPercent(zoom_) != 100) {
+    ZoomDocument(document, DocumentPercent(zoom_));
   }
   ShowZoom();
   if (!find_->isHidden()) {
@@ -253,7 +260,7 @@ bool BookView::SetZoom(int percent) {
   }
   QTextDocument& document = *book_->document();
   const double height = document.documentLayout()->documentSize().height();
-  if (!ZoomFits(height, zoom_, percent)) {
+  if (!ZoomFits(height, DocumentPercent(zoom_), DocumentPercent(percent))) {
     QToolTip::showText(zoomShown_->mapToGlobal(QPoint(0, 0)),
                        tr("Крупнее нельзя: книга слишком длинная, текст перестал бы "
                           "помещаться в окно просмотра."),
@@ -261,11 +268,15 @@ bool BookView::SetZoom(int percent) {
     return false;
   }
   const int place = PlaceInView();
-  ZoomDocument(document, percent);
+  ZoomDocument(document, DocumentPercent(percent));
   zoom_ = percent;
   GoToPlace(place);
   ShowZoom();
   return true;
+}
+
+int BookView::DocumentPercent(int zoom) const {
+  return static_cast<int>(std::lround(zoom * fontFactor_));
 }
 
 void BookView::ShowZoom() {

@@ -32,7 +32,10 @@ class BookView : public QObject {
   Q_DECLARE_TR_FUNCTIONS(BookView)
 
  public:
-  BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigation, MessageBox& messages);
+  // `fontFactor`: how much larger than usual the desktop's text is; the
+  // book's 100 % is that much larger than the size it was written at.
+  BookView(QWidget* window, QTextBrowser* book, BookNavigation& navigation, MessageBox& messages,
+           double fontFactor = 1);
 
   // Lays out the book's area of the window.
   void SetGeometry(const QRect& area);
@@ -49,6 +52,7 @@ class BookView : public QObject {
   std::function<void(const QString& path, const QByteArray& rtf)> onOpened;
   const QString& BookPath() const { return path_; }
 
+  // The reader's zoom, 100 at the book's own size for the desktop's text.
   int Zoom() const { return zoom_; }
   // Returns false when the book would grow too tall for the text box.
   bool SetZoom(int percent);
@@ -84,6 +88,9 @@ class BookView : public QObject {
   void Relayout();
   void ShowZoom();
   void UpdateHistoryActions();
+  // The size the document is scaled to, in percent of the size it was
+  // written at, for the reader's zoom.
+  int DocumentPercent(int zoom) const;
   void ChooseAndOpen();
   void ChooseAndSavePdf();
   // Where the reader's way back and forward leads: to a place of the book.
@@ -105,6 +112,7 @@ class BookView : public QObject {
   BookHistory history_;
   QRect area_;
   QString path_;
+  double fontFactor_;
   int zoom_ = 100;
   int wheel_ = 0;  // the wheel's turn not yet made into a step of zoom
 };

@@ -3,18 +3,19 @@
 #include <QShortcut>
 
 #include "app/look.h"
-#include "surface/small_font.h"
 
 namespace vantelo {
 
 Form1::Form1() : Text1(new QPlainTextEdit(this)), Label1(new QLabel(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Описание просмотрщика Vantelo"));
-  setFixedSize(443, 230);
-  setFont(SmallFont());
+  // Its text and its size grow with the desktop's text, as the main window's.
+  const double scale = FontFactor();
+  setFixedSize(Scaled(QSize(443, 230), scale));
+  setFont(CaptionFont(scale));
 
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(0, 0, 441, 201);
+  Text1->setGeometry(Scaled(QRect(0, 0, 441, 201), scale));
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -23,7 +24,7 @@ Form1::Form1() : Text1(new QPlainTextEdit(this)), Label1(new QLabel(this)) {
   Text1->setAccessibleName(tr("Описание просмотрщика"));
 
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(0, 200, 441, 25);
+  Label1->setGeometry(Scaled(QRect(0, 200, 441, 25), scale));
   Label1->setText(
       tr("© 2026 Команда Vantelo. Текст книги и программа охраняются "
          "авторским правом."));

@@ -23,8 +23,10 @@ std::vector<KeyHelp> InstalledKeys(const QWidget& window) {
     }
   }
   for (const QAction* action : window.actions()) {
+    // An action whose name needs its menu around it says what it does.
+    const QString what = action->whatsThis().isEmpty() ? action->text() : action->whatsThis();
     for (const QKeySequence& key : action->shortcuts()) {
-      keys.push_back({key, Plain(action->text())});
+      keys.push_back({key, Plain(what)});
     }
   }
   for (const QShortcut* shortcut : window.findChildren<QShortcut*>()) {

@@ -1,7 +1,12 @@
 #include "app/look.h"
 
-#include <algorithm>
+#include "surface/small_font.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -55,6 +60,34 @@ QPixmap VanteloIcon() {
     }
   }
   return QPixmap::fromImage(result);
+}
+
+double FontFactor() {
+  constexpr double kUsualPixels = 10.0 * 96 / 72;
+  const QFont desktop = QApplication::font();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+  const double pixels =
+      desktop.pointSizeF() > 0 ? desktop.pointSizeF() * dpi / 72 : desktop.pixelSize();
+  // No rounding error may cost a tenth: 15 points are 1.5.
+  const double tenths = std::floor(pixels / kUsualPixels * 10 + 1e-6);
+  return std::clamp(tenths / 10, 1.0, 3.0);
+}
+
+QFont CaptionFont(double factor) {
+  QFont font = SmallFont();
+  font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+  return font;
+}
+
+QRect Scaled(const QRect& designed, double factor) {
+  const auto edge = [factor](int at) { return static_cast<int>(std::lround(at * factor)); };
+  return QRect(QPoint(edge(designed.left()), edge(designed.top())),
+               QPoint(edge(designed.right() + 1) - 1, edge(designed.bottom() + 1) - 1));
+}
+
+QSize Scaled(const QSize& designed, double factor) {
+  return Scaled(QRect(QPoint(0, 0), designed), factor).size();
 }
 
 QSize ScreenRoom(const QWidget* window) {

@@ -16,13 +16,13 @@
 #include <exception>
 #include <new>
 
+#include "app/book_accessible.h"
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/pace_keys.h"
 #include "book/legible_text.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
-#include "surface/small_font.h"
 #include "window_logic/handler_guard.h"
 
 namespace vantelo {
@@ -85,12 +85,17 @@ class LoadingScope {
 
 }  // namespace
 
-FormRWindow::FormRWindow() {
+FormRWindow::FormRWindow()
+    : scale_(FontFactor()),
+      defaultSize_(Scaled(kDefaultSize, scale_)),
+      bookWidth_(Scaled(QRect(0, 0, kBookWidth, 1), scale_).width()) {
   setWindowTitle(QStringLiteral("Vantelo"));
   setWindowIcon(QIcon(VanteloIcon()));
-  setMinimumSize(kDefaultSize);
-  resize(kDefaultSize);
-  setFont(SmallFont());
+  setMinimumSize(defaultSize_);
+  resize(defaultSize_);
+  // The captions at the desktop's text size; the pictures keep the examples'
+  // own small face, as they draw it.
+  setFont(CaptionFont(scale_));
   CreateControls();
   FitToScreen();
 
@@ -121,7 +126,7 @@ FormRWindow::FormRWindow() {
       narrator_->Started();
     }
   };
-  bookView_ = new BookView(this, RichTextBox1, *navigation_, *messages_);
+  bookView_ = new BookView(this, RichTextBox1, *navigation_, *messages_, scale_);
   bookView_->onOpened = [this](const QString& path, const QByteArray& rtf) {
     // The book shown is the one "Загрузить текст" keeps when it fails.
     book_.BookPath = path;
@@ -168,7 +173,18 @@ void FormRWindow::CreateControls() {
   // The book fills the left part; the picture boxes lie over it, and the
   // right-hand column, an opaque panel with its controls, over everything, so
   // that every button stays usable and readable whatever a picture covers.
-  RichTextBox1 = Place(new QTextBrowser(this), "RichTextBox1", 0, 0, kBookWidth, 573);
+  auto* book = Place(new BookBrowser(this), "RichTextBox1", 0, 0, kBookWidth, 573);
+  book->followLink = [this](const QString& target) { navigation_->FollowLink(target); };
+  book->describeLink = [this](const QString& target) { return navigation_->Describe(target); };
+  book->goTo = [this](int position, bool atTop) {
+    if (atTop) {
+      bookView_->LeavePlace();
+      bookView_->GoToPlace(position);
+    } else {
+      navigation_->Reveal(position);
+    }
+  };
+  RichTextBox1 = book;
   RichTextBox1->setTabChangesFocus(true);
   RichTextBox1->document()->setDefaultFont(RtfDefaultFont());
   Picture1 = Place(new PictureBox(this), "Picture1", 1, 0, 2, 2);
@@ -230,9 +246,11 @@ void FormRWindow::CreateControls() {
   // The picture sits behind the button it overlaps ("Выход").
   Image1->stackUnder(Command1);
 
+  // Placed above at the design's coordinates; the column grows with the
+  // desktop's text, and PlaceForSize puts them there.
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->geometry().left() >= kBookWidth) {
-      columnPlaces_.emplace_back(w, w->geometry());
+      columnPlaces_.emplace_back(w, Scaled(w->geometry(), scale_));
     }
   }
   columnScroll_ = new QScrollBar(Qt::Vertical, this);
@@ -335,6 +353,7 @@ void FormRWindow::CreatePaceActions() {
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
   slower_ = new QAction(tr("Медленнее"), this);
   slower_->setShortcut(SlowerPaceKey());
+  DescribePaceActions(paceActions_[Pace::Normal], faster_, slower_);
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
   addActions({faster_, slower_});
 
@@ -387,18 +406,18 @@ void FormRWindow::SetPace(Pace pace) {
 }
 
 void FormRWindow::PlaceForSize() {
-  const int hidden = kDefaultSize.height() - height();
+  const int hidden = defaultSize_.height() - height();
   const bool scrolls = hidden > 0;
   const int bar = columnScroll_->sizeHint().width();
   // The bar stands right of the column, which moves left by its width.
-  const int shift = width() - kDefaultSize.width() - (scrolls ? bar : 0);
-  const QRect bookArea(0, 0, kBookWidth + shift, height());
+  const int shift = width() - defaultSize_.width() - (scrolls ? bar : 0);
+  const QRect bookArea(0, 0, bookWidth_ + shift, height());
   if (bookView_) {
     bookView_->SetGeometry(bookArea);
   } else {
     RichTextBox1->setGeometry(bookArea);
   }
-  column_->setGeometry(kBookWidth + shift, 0, width() - kBookWidth - shift, height());
+  column_->setGeometry(bookWidth_ + shift, 0, width() - bookWidth_ - shift, height());
   {
     const QSignalBlocker quiet(columnScroll_);
     columnScroll_->setRange(0, std::max(0, hidden));
@@ -414,12 +433,12 @@ void FormRWindow::PlaceForSize() {
 
 void FormRWindow::FitToScreen() {
   const QSize room = ScreenRoom(this);
-  if (room.width() >= kDefaultSize.width() && room.height() >= kDefaultSize.height()) {
-    setMinimumSize(kDefaultSize);
+  if (room.width() >= defaultSize_.width() && room.height() >= defaultSize_.height()) {
+    setMinimumSize(defaultSize_);
     return;
   }
-  setMinimumSize(kSmallestSize.boundedTo(room));
-  resize(kDefaultSize.boundedTo(room));
+  setMinimumSize(Scaled(kSmallestSize, scale_).boundedTo(room));
+  resize(defaultSize_.boundedTo(room));
   KeepOnScreen(this);
 }
 

@@ -76,6 +76,10 @@ class FormRWindow : public QWidget {
   // shown in a message box and the program keeps running.
   void Run(const std::function<void()>& handler);
 
+  // How much larger than designed the window's captions and layout are:
+  // the desktop's font size against the usual one (FontFactor).
+  double Scale() const { return scale_; }
+
   // The controls, by their names in the window.
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
@@ -159,6 +163,10 @@ class FormRWindow : public QWidget {
   // (the load's hourglass): no example step runs then.
   int busy_ = 0;
   int rowBeforePress_ = -1;
+  const double scale_;
+  // The window's default size and the book's width in it, at that scale.
+  const QSize defaultSize_;
+  const int bookWidth_;
   // The opaque background of the right-hand column, above the surfaces.
   QWidget* column_ = nullptr;
   // Scrolls the column where the window is too low for it.

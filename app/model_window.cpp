@@ -205,6 +205,7 @@ void ModelWindow::CreateActions() {
   connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(paced_->CurrentPace())); });
   slower_ = new QAction(tr("Медленнее"), this);
   slower_->setShortcut(SlowerPaceKey());
+  DescribePaceActions(paceActions_[Pace::Normal], faster_, slower_);
   connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(paced_->CurrentPace())); });
   addActions({faster_, slower_});
   SetPace(Pace::Normal);

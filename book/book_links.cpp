@@ -27,10 +27,12 @@ std::vector<BookLink> DocumentLinks(const QTextDocument& document) {
       open = false;
       return;
     }
+    const int end = fragment.position() + fragment.length();
     if (open && links.back().target == href) {
       links.back().text += fragment.text();
+      links.back().end = end;
     } else {
-      links.push_back({href, fragment.text()});
+      links.push_back({href, fragment.text(), fragment.position(), end});
       open = true;
     }
   });

@@ -13,6 +13,8 @@ namespace vantelo {
 struct BookLink {
   QString target;  // as the document holds it: "#name" for a place in the book
   QString text;    // the words that carry the link
+  int begin = 0;   // where its words start in the document
+  int end = 0;     // and where they end
 };
 
 // Every link in the order of the text, tables included; a link split over

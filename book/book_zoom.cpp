@@ -149,7 +149,7 @@ bool ZoomFits(double heightNow, int percentNow, int percentWanted) {
 }
 
 void ZoomDocument(QTextDocument& document, int percent) {
-  const double factor = std::clamp(percent, kMinZoom, kMaxZoom) / 100.0;
+  const double factor = std::clamp(percent, kMinZoom, kMaxDocumentZoom) / 100.0;
   // The document's own font and tab distance, for text that sets neither.
   if (!document.property("baseFontSize").isValid()) {
     document.setProperty("baseFontSize", document.defaultFont().pointSizeF());

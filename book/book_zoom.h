@@ -12,6 +12,8 @@ namespace vantelo {
 
 constexpr int kMinZoom = 50;
 constexpr int kMaxZoom = 300;
+// The reader's largest zoom over a desktop's text three times the usual size.
+constexpr int kMaxDocumentZoom = 3 * kMaxZoom;
 
 // The steps of Ctrl++ and Ctrl+-, in percent, as readers know them from
 // browsers.
@@ -25,7 +27,8 @@ int ZoomOut(int percent);
 constexpr double kMaxZoomedHeight = 4e6;
 bool ZoomFits(double heightNow, int percentNow, int percentWanted);
 
-// Scales the document to `percent` of the size it was read at.
+// Scales the document to `percent` of the size it was read at (at most
+// kMaxDocumentZoom).
 void ZoomDocument(QTextDocument& document, int percent);
 // After the document was read anew: its sizes now are the ones to scale from.
 void ForgetZoom(QTextDocument& document);

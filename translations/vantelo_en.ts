@@ -75,6 +75,13 @@ Will not open. </translation>
     </message>
 </context>
 <context>
+    <name>BookPart</name>
+    <message>
+        <source>Рисунок</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
     <name>BookView</name>
     <message>
         <source>Содержание</source>
@@ -154,7 +161,7 @@ Enter its password:</translation>
         <source>Пароль не подошёл (или файл «%1» повреждён).
 Введите пароль книги ещё раз:</source>
         <translation>The password did not fit (or the file “%1” is damaged).
-Enter the book's password again:</translation>
+Enter the book&apos;s password again:</translation>
     </message>
     <message>
         <source>Крупнее нельзя: книга слишком длинная, текст перестал бы помещаться в окно просмотра.</source>
@@ -201,7 +208,7 @@ Enter the book's password again:</translation>
     </message>
     <message>
         <source>Содержание книги</source>
-        <translation>The book's contents</translation>
+        <translation>The book&apos;s contents</translation>
     </message>
     <message>
         <source>В этой книге нет заголовков.</source>
@@ -1275,6 +1282,21 @@ Right mouse button: instruments and the pace; %1 and %2: faster and slower, %3: 
     <message>
         <source>Закончен.</source>
         <translation>Finished.</translation>
+    </message>
+</context>
+<context>
+    <name>PaceKeys</name>
+    <message>
+        <source>Темп: x1, как задуман пример</source>
+        <translation>Pace: x1, as the example was written</translation>
+    </message>
+    <message>
+        <source>Темп: быстрее</source>
+        <translation>Pace: faster</translation>
+    </message>
+    <message>
+        <source>Темп: медленнее</source>
+        <translation>Pace: slower</translation>
     </message>
 </context>
 <context>

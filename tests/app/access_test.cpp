@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -240,6 +241,75 @@ TEST(Access, TheEnglishWindowShowsNoRussian) {
   QCoreApplication::removeTranslator(&english);
 }
 
+// The book to a screen reader: its text with the units a reader moves by,
+// and inside it its headings and links, found anew for a new book; pressing
+// a link follows it as a click does.
+TEST(Access, TheBookReadsAsTextWithItsHeadingsAndLinks) {
+  FormRWindow window;
+  window.resize(900, 600);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.RichTextBox1->setHtml(
+      QStringLiteral("<h2>Глава первая</h2><p>Ахиллес бежит. Черепаха ползёт.</p>"
+                     "<p>См. <a href=\"vantelo:example/2\">орбиту Марса</a>.</p>"));
+  QAccessibleInterface* book = QAccessible::queryAccessibleInterface(window.RichTextBox1);
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->role(), QAccessible::Document);
+  EXPECT_EQ(book->text(QAccessible::Name), QStringLiteral("Книга"));
+  QAccessibleTextInterface* text = book->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString plain = window.RichTextBox1->toPlainText();
+  ASSERT_EQ(text->characterCount(), plain.size());
+  EXPECT_EQ(text->text(0, text->characterCount()), plain);
+
+  const int bezhit = static_cast<int>(plain.indexOf(QStringLiteral("бежит")));
+  const struct {
+    const char* how;
+    QAccessible::TextBoundaryType type;
+    int offset;
+    const char* at;
+    const char* after;
+  } units[] = {
+      {"character", QAccessible::CharBoundary, bezhit, "б", "е"},
+      {"word", QAccessible::WordBoundary, bezhit + 2, "бежит", "."},
+      {"sentence", QAccessible::SentenceBoundary, bezhit, "Ахиллес бежит. ", "Черепаха ползёт.\n"},
+      {"paragraph", QAccessible::ParagraphBoundary, 3, "Глава первая\n",
+       "Ахиллес бежит. Черепаха ползёт.\n"},
+      {"line", QAccessible::LineBoundary, bezhit, "Ахиллес бежит. Черепаха ползёт.\n",
+       "См. орбиту Марса."},
+  };
+  for (const auto& u : units) {
+    int begin = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(u.offset, u.type, &begin, &end).toStdString(), u.at) << u.how;
+    EXPECT_EQ(plain.mid(begin, end - begin).toStdString(), u.at) << u.how;
+    EXPECT_EQ(text->textAfterOffset(u.offset, u.type, &begin, &end).toStdString(), u.after)
+        << u.how;
+    EXPECT_EQ(text->textBeforeOffset(begin, u.type, &begin, &end).toStdString(), u.at) << u.how;
+  }
+
+  std::vector<std::pair<QAccessible::Role, QString>> parts;
+  for (int i = 0; i < book->childCount(); ++i) {
+    QAccessibleInterface* part = book->child(i);
+    EXPECT_EQ(book->indexOfChild(part), i);
+    EXPECT_EQ(part->parent(), book);
+    if (part->role() == QAccessible::Heading || part->role() == QAccessible::Link) {
+      parts.emplace_back(part->role(), part->text(QAccessible::Name));
+    }
+  }
+  const decltype(parts) expected = {{QAccessible::Heading, QStringLiteral("Глава первая")},
+                                    {QAccessible::Link, QStringLiteral("орбиту Марса")}};
+  ASSERT_EQ(parts, expected);
+  QAccessibleInterface* link = book->child(1);
+  EXPECT_TRUE(link->text(QAccessible::Description).contains(QStringLiteral("Пример: ")));
+  EXPECT_TRUE(book->rect().contains(link->rect())) << link->rect().x() << " " << link->rect().y();
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(window.List1->currentRow(), 2);
+
+  window.RichTextBox1->setHtml(QStringLiteral("<h1>Другая книга</h1><h2>Раздел</h2>"));
+  EXPECT_EQ(book->child(1)->text(QAccessible::Name), QStringLiteral("Раздел"));
+  EXPECT_EQ(book->child(1)->role(), QAccessible::Heading);
+}
+
 // F1 lists every key the window has installed, and only those; no key is
 // installed twice (Qt would then run neither of its actions).
 TEST(Access, TheKeysAtF1AreTheKeysInstalled) {
@@ -278,6 +348,7 @@ TEST(Access, TheKeysAtF1AreTheKeysInstalled) {
   }
   const QString text = help->findChild<QPlainTextEdit*>()->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("F5\tначать пример")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Ctrl+]\tТемп: быстрее")));
   help->close();
 }
 

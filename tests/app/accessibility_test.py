@@ -1,6 +1,7 @@
 """The viewer as a screen reader sees it: named surfaces, a list that loads
 an example through its accessible selection, one announcement when a run
-ends, and readouts that do not flood the reader."""
+ends, readouts that do not flood the reader, and a book whose headings,
+links and pictures a reader lists and follows."""
 
 import os
 import subprocess
@@ -133,6 +134,61 @@ def check_names(app):
         check((caption,) in boxes, f"no box labelled by its caption {caption}")
 
 
+def wait_for(condition, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def check_book(app):
+    """Loads the sample book and reads it as a reader moves through a page:
+    its headings, its links and its pictures, and follows a link."""
+    button = [o for o in by_role(app, "push button") if o.name == "Загрузить текст"]
+    books = [o for o in walk(app) if o.name == "Книга"]
+    check(button and books, "no button Загрузить текст or no object named Книга")
+    if not (button and books):
+        return
+    book = books[0]
+    button[0].queryAction().doAction(0)
+    check(wait_for(lambda: book.queryText().characterCount > 1000), "the book did not load")
+    parts = [book.getChildAtIndex(i) for i in range(book.childCount)]
+    kinds = {}
+    for part in parts:
+        kinds.setdefault(part.getRoleName(), []).append(part)
+    print("the book's parts:", {role: len(found) for role, found in kinds.items()})
+    nameless = [p.getRoleName() for p in parts if p.getRoleName() != "filler" and not p.name]
+    check(not nameless, f"parts of the book without a name: {nameless}")
+    headings = {h.name: h for h in kinds.get("heading", [])}
+    check("2.1. Пример 0: Ахиллес и черепаха" in headings, "the book's heading 2.1 is missing")
+    images = [i.name for i in kinds.get("image", [])]
+    check("Рис. 1. Ахиллес догнал черепаху" in images, f"picture 1 is not named by its caption: "
+          f"{images[:3]}")
+    links = {link.name: link for link in kinds.get("link", [])}
+    link = links.get("2.1. Пример 0: Ахиллес и черепаха")
+    check(link is not None, "the contents' link to section 2.1 is missing")
+    if link is None or "2.1. Пример 0: Ахиллес и черепаха" not in headings:
+        return
+    check("Место в этой книге" in link.description,
+          f"the link is not described as its tooltip: {link.description!r}")
+    action = link.queryAction()
+    check(action.getName(0) == "Press", f"the link's first action is {action.getName(0)}")
+    heading = headings["2.1. Пример 0: Ахиллес и черепаха"]
+    page = book.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def heading_in_sight():
+        y = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+        return page.y <= y < page.y + page.height
+
+    check(not heading_in_sight(), "section 2.1 is in sight before its link is pressed")
+    action.doAction(0)
+    # Below the example's picture, which covers the top of the book.
+    check(wait_for(heading_in_sight, 10), "pressing the link did not bring its section into "
+          f"sight: {heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)}")
+
+
 def main():
     process, app = start({"LC_ALL": "C.UTF-8"})
     try:
@@ -174,6 +230,7 @@ def main():
             print("picture:", zeno[0].name, "|", zeno[0].description)
             check("Ахиллес" in zeno[0].description and "T = 11.12 с" in zeno[0].description,
                   "the picture's description does not tell the race's end")
+        check_book(app)
     finally:
         process.kill()
         process.wait()

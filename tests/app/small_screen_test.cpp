@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
+#include "tests/app/readable_layout.h"
 
 namespace vantelo {
 namespace {
@@ -31,25 +32,14 @@ bool Shown(QWidget& window, QWidget* control) {
          TopAt(window, control->geometry().center()) == control;
 }
 
-TEST(SmallScreen, TheWindowTakesTheScreenAndEveryControlCanBeReached) {
-  FormRWindow window;
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::processEvents();
-  const QRect available = window.screen()->availableGeometry();
-  ASSERT_EQ(available.size(), QSize(853, 480));
-  EXPECT_TRUE(available.contains(window.frameGeometry()));
-  EXPECT_EQ(window.frameGeometry().height(), available.height());
-  EXPECT_EQ(window.width(), 792);
-  EXPECT_LE(window.minimumHeight(), window.height());
-
+// Every control of the column: the ones that take the focus come into view
+// when they get it (as by Tab); the rest when the column is scrolled.
+void ExpectEveryControlReachable(FormRWindow& window) {
   auto* scroll = window.findChild<QScrollBar*>(QStringLiteral("ColumnScroll"));
   ASSERT_NE(scroll, nullptr);
   ASSERT_TRUE(scroll->isVisible());
   EXPECT_TRUE(Shown(window, scroll));
 
-  // Every control of the column: the ones that take the focus come into
-  // view when they get it (as by Tab); the rest when the column is scrolled.
   const char* names[] = {"Image1",   "Command2", "Command8", "ProgressBar1", "Command1", "Label1",
                          "Text3",    "List1",    "Command3", "Command4",     "Command6", "Command7",
                          "Command5", "Label4",   "Slider1",  "Text2",        "Label3",   "Text4",
@@ -71,6 +61,22 @@ TEST(SmallScreen, TheWindowTakesTheScreenAndEveryControlCanBeReached) {
       EXPECT_TRUE(seen) << name;
     }
   }
+}
+
+TEST(SmallScreen, TheWindowTakesTheScreenAndEveryControlCanBeReached) {
+  FormRWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  const QRect available = window.screen()->availableGeometry();
+  ASSERT_EQ(available.size(), QSize(853, 480));
+  EXPECT_TRUE(available.contains(window.frameGeometry()));
+  EXPECT_EQ(window.frameGeometry().height(), available.height());
+  EXPECT_EQ(window.width(), 792);
+  EXPECT_LE(window.minimumHeight(), window.height());
+
+  ExpectEveryControlReachable(window);
+  auto* scroll = window.findChild<QScrollBar*>(QStringLiteral("ColumnScroll"));
 
   // The wheel over the column (a button passes it on) scrolls it.
   scroll->setValue(0);
@@ -79,6 +85,25 @@ TEST(SmallScreen, TheWindowTakesTheScreenAndEveryControlCanBeReached) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&window, &wheel);
   EXPECT_GT(scroll->value(), 0);
+}
+
+// With the desktop's text larger the window would grow beyond the screen:
+// it takes the screen, and the grown column scrolls.
+TEST(SmallScreen, WithLargerTextTooEveryControlCanBeReachedAndIsReadable) {
+  const DesktopFont font(QApplication::font().pointSizeF() * 1.5);
+  FormRWindow window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  ASSERT_GT(window.Scale(), 1);
+  const QRect available = window.screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window.frameGeometry()));
+  EXPECT_EQ(window.frameGeometry().size(), available.size());
+  ExpectEveryControlReachable(window);
+  for (QPushButton* b : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4)
+        << b->objectName().toStdString();
+  }
 }
 
 TEST(SmallScreen, ThePlotWindowFitsWithItsButtons) {

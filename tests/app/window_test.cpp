@@ -15,7 +15,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/look.h"
 #include "app/main_window.h"
+#include "tests/app/readable_layout.h"
 
 namespace vantelo {
 namespace {
@@ -202,49 +204,6 @@ TEST(MainWindow, MottoBoxAndDescriptionWindow) {
   EXPECT_TRUE(window.DescriptionWindow() == nullptr || !window.DescriptionWindow()->isVisible());
 }
 
-// Where a control's caption or value is drawn: a label's text, or the whole
-// of any other control. Controls without text (the image, the pictures, the
-// book box, the column's panel) are not listed.
-QRect TextArea(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    const QFontMetrics metrics(label->font());
-    const QRect g = label->geometry();
-    const int height = metrics.height();
-    return {g.left(), g.top() + (g.height() - height) / 2, metrics.horizontalAdvance(label->text()),
-            height};
-  }
-  return w->geometry();
-}
-
-void ExpectReadableLayout(FormRWindow& window) {
-  const QStringList texts = {
-      "Command1", "Command2", "ProgressBar1", "Text2",  "Command3", "Command4", "Command5",
-      "Command6", "Command7", "List1",        "Text3",  "Text4",    "Text5",    "Text6",
-      "Label1",   "Label3",   "Slider1",      "Label4", "Label6",   "Label7",   "Command8"};
-  const QRect client = window.rect();
-  for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!w->objectName().startsWith(QStringLiteral("Picture"))) {
-      EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
-    }
-  }
-  for (int row = 0; row < window.List1->count(); ++row) {
-    const QListWidgetItem* item = window.List1->item(row);
-    EXPECT_LE(window.List1->fontMetrics().horizontalAdvance(item->text()),
-              window.List1->viewport()->width() - 4)
-        << item->text().toStdString();
-  }
-  for (qsizetype i = 0; i < texts.size(); ++i) {
-    auto* a = window.findChild<QWidget*>(texts[i]);
-    ASSERT_NE(a, nullptr);
-    EXPECT_LE(TextArea(a).width(), a->width()) << texts[i].toStdString();
-    for (qsizetype j = i + 1; j < texts.size(); ++j) {
-      auto* b = window.findChild<QWidget*>(texts[j]);
-      EXPECT_FALSE(TextArea(a).intersects(TextArea(b)))
-          << texts[i].toStdString() << " and " << texts[j].toStdString();
-    }
-  }
-}
-
 TEST(MainWindow, EveryCaptionAndValueReadableAtTheDefaultSizeAndWhenEnlarged) {
   FormRWindow window;
   window.show();
@@ -276,6 +235,17 @@ TEST(MainWindow, EveryCaptionAndValueReadableAtTheDefaultSizeAndWhenEnlarged) {
   window.resize(700, 500);
   QApplication::processEvents();
   EXPECT_EQ(window.size(), QSize(792, 573));
+}
+
+TEST(MainWindow, TheScaleFollowsTheDesktopsTextAndNeverShrinks) {
+  const struct {
+    double points;
+    double scale;
+  } cases[] = {{7, 1}, {9, 1}, {10, 1}, {13.5, 1.3}, {15, 1.5}, {18, 1.8}, {40, 3}};
+  for (const auto& c : cases) {
+    const DesktopFont font(c.points);
+    EXPECT_DOUBLE_EQ(FontFactor(), c.scale) << c.points;
+  }
 }
 
 TEST(MainWindow, TheSurfaceOfTheSelectedExampleIsInFront) {

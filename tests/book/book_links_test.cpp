@@ -1,8 +1,11 @@
 #include "book/book_links.h"
 
+#include "book/book_landmarks.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "book/rtf_reader.h"
@@ -68,6 +71,58 @@ TEST(BookLinks, SplitRunsAdjacentLinksAndTables) {
   EXPECT_EQ(bookmarks, QStringList{QStringLiteral("top")});
   EXPECT_EQ(InternalTarget(QStringLiteral("#top")), QStringLiteral("top"));
   EXPECT_EQ(InternalTarget(QStringLiteral("vantelo:example/0")), QString());
+}
+
+// What a screen reader lists: headings, links (one over its split runs, with
+// where its words are) and pictures named by the nearest caption, after
+// them, before them or none, in the order of the text.
+TEST(BookLinks, LandmarksWithCaptions) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextBlockFormat heading;
+  heading.setHeadingLevel(2);
+  cursor.setBlockFormat(heading);
+  cursor.insertText(QStringLiteral("1.1. Модель"));
+  QTextCharFormat link;
+  link.setAnchor(true);
+  link.setAnchorHref(QStringLiteral("#top"));
+  cursor.insertBlock(QTextBlockFormat());
+  cursor.insertText(QStringLiteral("См. "));
+  const int linkBegin = cursor.position();
+  cursor.insertText(QStringLiteral("нач"), link);
+  link.setFontWeight(QFont::Bold);
+  cursor.insertText(QStringLiteral("ало"), link);
+  cursor.insertText(QStringLiteral("."), QTextCharFormat());
+  const auto picture = [&cursor] {
+    cursor.insertBlock();
+    QTextImageFormat image;
+    image.setName(QStringLiteral("p.png"));
+    cursor.insertImage(image);
+    return cursor.position() - 1;
+  };
+  const int after = picture();
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Рис. 1. Орбита Марса"));
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Рисунок 2 — траектория"));
+  const int before = picture();
+  cursor.insertBlock();
+  cursor.insertText(QStringLiteral("Рисуем дальше: это не подпись."));
+  const int none = picture();
+
+  using Kind = BookLandmark::Kind;
+  std::vector<std::tuple<Kind, int, int, QString, QString>> found;
+  for (const BookLandmark& l : DocumentLandmarks(document)) {
+    found.emplace_back(l.kind, l.begin, l.end, l.text, l.target);
+  }
+  const decltype(found) expected = {
+      {Kind::Heading, 0, 11, QStringLiteral("1.1. Модель"), QString()},
+      {Kind::Link, linkBegin, linkBegin + 6, QStringLiteral("начало"), QStringLiteral("#top")},
+      {Kind::Picture, after, after + 1, QStringLiteral("Рис. 1. Орбита Марса"), QString()},
+      {Kind::Picture, before, before + 1, QStringLiteral("Рисунок 2 — траектория"), QString()},
+      {Kind::Picture, none, none + 1, QString(), QString()},
+  };
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace
