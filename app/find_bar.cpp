@@ -40,6 +40,10 @@ FindBar::FindBar(QTextBrowser* book, QWidget* parent) : QWidget(parent), book_(b
   edit_ = new QLineEdit(this);
   edit_->setObjectName(QStringLiteral("FindText"));
   edit_->setClearButtonEnabled(true);
+  // The clear button the line edit adds has no words of its own.
+  for (QToolButton* clear : edit_->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(tr("Очистить"));
+  }
   edit_->installEventFilter(this);
   caption->setBuddy(edit_);
   previous_ = Tool(this, QStringLiteral("▲"), tr("Предыдущее"), "Shift+Enter, Shift+F3");

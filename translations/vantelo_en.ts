@@ -707,6 +707,10 @@ The box T shows the current time of the computational experiment, and the pictur
         <source>%1 из %2</source>
         <translation>%1 of %2</translation>
     </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -240,6 +240,7 @@ def main():
     try:
         buttons = sorted(o.name for o in by_role(app, "push button"))
         print("English buttons:", buttons)
+        check(all(buttons), "a button without a name")
         for name in ("start example", "stop", "continue", "make 1 step", "close example",
                      "Load text", "Exit", "About"):
             check(name in [b.strip() for b in buttons], f"no English button {name!r}")
