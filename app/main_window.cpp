@@ -611,6 +611,7 @@ void FormRWindow::RestoreSettings(std::unique_ptr<ViewerSettings> settings) {
   SetPace(restored_.pace);
   bookView_->SetZoom(restored_.zoom);
   bookView_->ShowContents(restored_.contents);
+  highContrast_->setChecked(restored_.highContrast);
   navigation_->Outside().SetTrustedBooks(restored_.trustedBooks);
 }
 
@@ -695,6 +696,7 @@ void FormRWindow::closeEvent(QCloseEvent* event) {
                             .zoom = bookView_->Zoom(),
                             .pace = timer2_->CurrentPace(),
                             .contents = bookView_->ContentsShown(),
+                            .highContrast = highContrast_->isChecked(),
                             .geometry = saveGeometry(),
                             .trustedBooks = navigation_->Outside().TrustedBooks()};
     if (!settings_->Save(state)) {

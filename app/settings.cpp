@@ -47,6 +47,7 @@ ViewerState ViewerSettings::Load() const {
   state.place = Number(file.value(QStringLiteral("book/place")), 0, INT_MAX).value_or(0);
   state.zoom = Number(file.value(QStringLiteral("book/zoom")), kMinZoom, kMaxZoom).value_or(100);
   state.contents = file.value(QStringLiteral("book/contents")).toString() == u"true";
+  state.highContrast = file.value(QStringLiteral("examples/highContrast")).toString() == u"true";
   const int paces = static_cast<int>(std::size(kPaces));
   if (const auto pace = Number(file.value(QStringLiteral("examples/pace")), 0, paces - 1)) {
     state.pace = kPaces[*pace];
@@ -79,6 +80,7 @@ bool ViewerSettings::Save(const ViewerState& state) const {
   const auto pace = std::find(std::begin(kPaces), std::end(kPaces), state.pace);
   file.setValue(QStringLiteral("examples/pace"),
                 static_cast<int>(std::distance(std::begin(kPaces), pace)));
+  file.setValue(QStringLiteral("examples/highContrast"), state.highContrast);
   file.setValue(QStringLiteral("window/geometry"), state.geometry);
   file.setValue(QStringLiteral("links/trustedBooks"), state.trustedBooks);
   file.sync();

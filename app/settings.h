@@ -19,9 +19,10 @@ struct ViewerState {
   int place = 0;   // the position at the top of the view in it
   int zoom = 100;  // percent
   Pace pace = Pace::Normal;
-  bool contents = false;     // the contents pane shown
-  QByteArray geometry;       // the main window's size and position
-  QStringList trustedBooks;  // books whose web links open without a question
+  bool contents = false;      // the contents pane shown
+  bool highContrast = false;  // the pictures in high-contrast colours
+  QByteArray geometry;        // the main window's size and position
+  QStringList trustedBooks;   // books whose web links open without a question
 };
 
 class ViewerSettings {

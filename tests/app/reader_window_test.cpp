@@ -303,6 +303,7 @@ TEST_F(ReaderWindow, SettingsRestoredAfterARestartAndADamagedFileIgnored) {
     first.BookArea().SetZoom(150);
     first.BookArea().ShowContents(true);
     first.PaceAction(Pace::Fourfold)->trigger();
+    first.HighContrastAction()->setChecked(true);
     first.resize(900, 640);
     QApplication::processEvents();
     QTextDocument* text = first.RichTextBox1->document();
@@ -321,13 +322,15 @@ TEST_F(ReaderWindow, SettingsRestoredAfterARestartAndADamagedFileIgnored) {
     EXPECT_EQ(second.BookArea().Zoom(), 150);
     EXPECT_TRUE(second.BookArea().ContentsShown());
     EXPECT_EQ(second.PacedTimer2().CurrentPace(), Pace::Fourfold);
+    EXPECT_TRUE(second.HighContrastAction()->isChecked());
     EXPECT_EQ(second.BookArea().PlaceInView(), place);
     second.close();
   }
   // Damaged, then foreign: the defaults, and the next save writes it anew.
-  for (const QByteArray& junk : {QByteArray("\x00\xff[book\nzoom=\"", 14),
-                                 QByteArray("[book]\nzoom=9999\nfile=7\n"
-                                            "contents=maybe\n[examples]\npace=-3\n")}) {
+  for (const QByteArray& junk :
+       {QByteArray("\x00\xff[book\nzoom=\"", 14), QByteArray("[book]\nzoom=9999\nfile=7\n"
+                                                             "contents=maybe\n[examples]\npace=-3\n"
+                                                             "highContrast=1e9\n")}) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(junk);
@@ -339,6 +342,7 @@ TEST_F(ReaderWindow, SettingsRestoredAfterARestartAndADamagedFileIgnored) {
     EXPECT_EQ(third.BookArea().Zoom(), 100);
     EXPECT_FALSE(third.BookArea().ContentsShown());
     EXPECT_EQ(third.PacedTimer2().CurrentPace(), Pace::Normal);
+    EXPECT_FALSE(third.HighContrastAction()->isChecked());
     third.close();
     EXPECT_EQ(ViewerSettings(path).Load().zoom, 100);
   }
