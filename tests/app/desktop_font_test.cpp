@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include "app/main_window.h"
+#include "tests/app/offscreen_main.h"
 #include "tests/app/readable_layout.h"
 
 namespace vantelo {
@@ -65,17 +64,7 @@ TEST(DesktopFont, ALargerDesktopFontGrowsTheCaptionsTheLayoutAndTheBook) {
 }  // namespace vantelo
 
 int main(int argc, char** argv) {
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screen.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920,
-                    "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0) {
-    return 2;
-  }
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return vantelo::RunOnOffscreenScreens(
+      argc, argv, R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1920,
+                    "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
 }

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "app/main_window.h"
+#include "tests/app/offscreen_main.h"
 #include "tests/app/readable_layout.h"
 
 namespace vantelo {
@@ -124,19 +123,9 @@ TEST(SmallScreen, ThePlotWindowFitsWithItsButtons) {
 
 int main(int argc, char** argv) {
   // A screen of 1280 x 720 pixels with frames round the windows, at 150 %.
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screen.json"));
-  QFile file(config);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0,
-                    "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96,
-                    "dpr": 1}]})") < 0) {
-    return 2;
-  }
-  file.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
   qputenv("QT_SCALE_FACTOR", "1.5");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  return vantelo::RunOnOffscreenScreens(
+      argc, argv, R"({"windowFrameMargins": true, "screens": [{"name": "laptop", "x": 0, "y": 0,
+                    "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96,
+                    "dpr": 1}]})");
 }
