@@ -310,7 +310,11 @@ int Check(const Arguments& args) {
     QString verdict;
     const LinkVerdict judged = JudgeLink(link.target);
     if (judged.action == LinkAction::Refused) {
-      ++other;
+      // Counted where it meant to lead, though it leads nowhere.
+      ++(IsModelLink(link.target)                 ? models
+         : IsExampleLink(link.target)             ? examples
+         : link.target.trimmed().startsWith(u'#') ? internal
+                                                  : other);
       verdict = QStringLiteral("BAD  never opened: ") + RefusalWords(judged);
     } else if (judged.action == LinkAction::Outside) {
       ++other;

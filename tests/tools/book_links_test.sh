@@ -74,6 +74,8 @@ grep -q 'scheme file: is never opened' "$work/hostile" || fail "file link: $(cat
 grep -q 'https://example.org/\\x1b\[2J' "$work/hostile" || fail "escape not shown escaped: $(cat -v "$work/hostile")"
 grep -q "$(printf '\033')" "$work/hostile" && fail "an escape character reached the terminal"
 grep -q "^--   opens outside the viewer, after a question$" "$work/hostile" || fail "web link: $(cat "$work/hostile")"
+grep -q "^7 links: 1 to examples, 1 to models, 0 within the book, 5 outside; 6 bad$" "$work/hostile" ||
+  fail "refused links counted where they lead: $(tail -1 "$work/hostile")"
 
 # within X LOW HIGH
 within() {
