@@ -28,6 +28,7 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
                                FormR& form, MessageBox& messages, Runner run)
     : QObject(window),
       book_(book),
+      bookViewport_(book->viewport()),
       list_(list),
       description_(description),
       covers_(std::move(covers)),
@@ -41,7 +42,7 @@ BookNavigation::BookNavigation(QWidget* window, QTextBrowser* book, QListWidget*
   // nor a place in the book, and only what the link policy lets out.
   book_->setOpenLinks(false);
   book_->setOpenExternalLinks(false);
-  book_->viewport()->installEventFilter(this);
+  bookViewport_->installEventFilter(this);
   connect(book_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     // A click, or Enter on the link that has the keyboard's focus.
     const QString focused = book_->textCursor().charFormat().anchorHref();
@@ -107,7 +108,7 @@ void BookNavigation::FollowLink(const QString& target) {
 }
 
 bool BookNavigation::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == book_->viewport()) {
+  if (watched == bookViewport_) {
     if (event->type() == QEvent::MouseButtonRelease) {
       pressedHref_ = book_->anchorAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::ToolTip) {

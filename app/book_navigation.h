@@ -76,6 +76,9 @@ class BookNavigation : public QObject {
   QScrollBar* SizedScrollBar();
 
   QTextBrowser* book_;
+  // The book's viewport, kept apart: its events arrive also while the book,
+  // its parent, is being destroyed and is no longer a text browser.
+  QWidget* bookViewport_;
   QListWidget* list_;
   QPlainTextEdit* description_;
   std::vector<QWidget*> covers_;
