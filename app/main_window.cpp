@@ -19,7 +19,6 @@
 #include "app/book_accessible.h"
 #include "app/help_window.h"
 #include "app/look.h"
-#include "app/pace_keys.h"
 #include "book/legible_text.h"
 #include "book/rtf_reader.h"
 #include "platform/errors.h"
@@ -337,25 +336,8 @@ void FormRWindow::CreateShortcuts() {
 }
 
 void FormRWindow::CreatePaceActions() {
-  auto* group = new QActionGroup(this);
-  for (Pace pace : kPaces) {
-    QAction* action = group->addAction(PaceName(pace));
-    action->setCheckable(true);
-    action->setChecked(pace == timer2_->CurrentPace());
-    connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
-    paceActions_[pace] = action;
-  }
-  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
-  addActions(group->actions());
-
-  faster_ = new QAction(tr("Быстрее"), this);
-  faster_->setShortcut(FasterPaceKey());
-  connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(timer2_->CurrentPace())); });
-  slower_ = new QAction(tr("Медленнее"), this);
-  slower_->setShortcut(SlowerPaceKey());
-  DescribePaceActions(paceActions_[Pace::Normal], faster_, slower_);
-  connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(timer2_->CurrentPace())); });
-  addActions({faster_, slower_});
+  paces_ = std::make_unique<PaceActions>(
+      this, [this] { return timer2_->CurrentPace(); }, [this](Pace pace) { SetPace(pace); });
 
   highContrast_ = new QAction(tr("Контрастные цвета рисунка"), this);
   highContrast_->setCheckable(true);
@@ -378,12 +360,7 @@ void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
   instruments_->AddTo(menu, picture);
   menu.addAction(models_->OpenAction());
   menu.addSection(tr("Темп примера"));
-  for (Pace pace : kPaces) {
-    menu.addAction(paceActions_[pace]);
-  }
-  menu.addSeparator();
-  menu.addAction(faster_);
-  menu.addAction(slower_);
+  paces_->AddTo(menu);
   menu.addSeparator();
   menu.addAction(highContrast_);
   menu.exec(picture->mapToGlobal(position));
@@ -391,7 +368,7 @@ void FormRWindow::ShowSurfaceMenu(PictureBox* picture, const QPoint& position) {
 
 void FormRWindow::SetPace(Pace pace) {
   timer2_->SetPace(pace);
-  paceActions_[pace]->setChecked(true);
+  paces_->For(pace)->setChecked(true);
   const QString text = tr("Темп примера: ") + PaceName(pace);
   for (PictureBox* picture : {Picture1, Picture2, Picture3}) {
     picture->setToolTip(text + tr("\nПравая кнопка мыши: выбор темпа; "

@@ -4,7 +4,6 @@
 // in FormR.
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "app/instrument_actions.h"
 #include "app/model_opener.h"
 #include "app/narration.h"
+#include "app/pace_keys.h"
 #include "app/qt_controls.h"
 #include "app/settings.h"
 #include "book/book_loader.h"
@@ -53,7 +52,7 @@ class FormRWindow : public QWidget {
   Form1* DescriptionWindow() const { return form1_; }
   QtTimer& PacedTimer2() { return *timer2_; }
   // The pace's items of the drawing surfaces' context menu, by pace.
-  QAction* PaceAction(Pace pace) const { return paceActions_.at(pace); }
+  QAction* PaceAction(Pace pace) const { return paces_->For(pace); }
   RunHistory& History() { return history_; }
   InstrumentActions& Instruments() { return *instruments_; }
   BookView& BookArea() { return *bookView_; }
@@ -177,9 +176,7 @@ class FormRWindow : public QWidget {
   bool screenWatched_ = false;
   // The controls of the right-hand column at the window's default size.
   std::vector<std::pair<QWidget*, QRect>> columnPlaces_;
-  std::map<Pace, QAction*> paceActions_;
-  QAction* faster_ = nullptr;
-  QAction* slower_ = nullptr;
+  std::unique_ptr<PaceActions> paces_;
   QAction* highContrast_ = nullptr;
   QAction* helpAction_ = nullptr;
   QPointer<HelpWindow> help_;

@@ -1,7 +1,6 @@
 #include "app/model_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +16,6 @@
 #include <cmath>
 
 #include "app/look.h"
-#include "app/pace_keys.h"
 #include "app/save_path.h"
 #include "platform/number_text.h"
 
@@ -191,29 +189,14 @@ void ModelWindow::CreateActions() {
   connect(apply, &QAction::triggered, this, [this] { Run([this] { Apply(); }); });
   addAction(apply);
 
-  auto* group = new QActionGroup(this);
-  for (Pace pace : kPaces) {
-    QAction* action = group->addAction(PaceName(pace));
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, pace] { SetPace(pace); });
-    paceActions_[pace] = action;
-  }
-  paceActions_[Pace::Normal]->setShortcut(OwnPaceKey());
-  addActions(group->actions());
-  faster_ = new QAction(tr("Быстрее"), this);
-  faster_->setShortcut(FasterPaceKey());
-  connect(faster_, &QAction::triggered, this, [this] { SetPace(Faster(paced_->CurrentPace())); });
-  slower_ = new QAction(tr("Медленнее"), this);
-  slower_->setShortcut(SlowerPaceKey());
-  DescribePaceActions(paceActions_[Pace::Normal], faster_, slower_);
-  connect(slower_, &QAction::triggered, this, [this] { SetPace(Slower(paced_->CurrentPace())); });
-  addActions({faster_, slower_});
+  paces_ = std::make_unique<PaceActions>(
+      this, [this] { return paced_->CurrentPace(); }, [this](Pace pace) { SetPace(pace); });
   SetPace(Pace::Normal);
 }
 
 void ModelWindow::SetPace(Pace pace) {
   paced_->SetPace(pace);
-  paceActions_[pace]->setChecked(true);
+  paces_->For(pace)->setChecked(true);
   picture_->setToolTip(tr("Темп модели: ") + PaceName(pace) +
                        tr("\nПравая кнопка мыши: инструменты и выбор темпа; "
                           "%1 и %2: быстрее и медленнее, %3: x1")
@@ -226,12 +209,7 @@ void ModelWindow::ShowMenu(const QPoint& at) {
   QMenu menu(this);
   instruments_->AddTo(menu, picture_);
   menu.addSection(tr("Темп модели"));
-  for (Pace pace : kPaces) {
-    menu.addAction(paceActions_[pace]);
-  }
-  menu.addSeparator();
-  menu.addAction(faster_);
-  menu.addAction(slower_);
+  paces_->AddTo(menu);
   menu.exec(picture_->mapToGlobal(at));
 }
 

@@ -20,6 +20,7 @@
 
 #include "app/code_editor.h"
 #include "app/instrument_actions.h"
+#include "app/pace_keys.h"
 #include "app/qt_controls.h"
 #include "instruments/run_history.h"
 #include "models/model.h"
@@ -108,9 +109,7 @@ class ModelWindow : public QWidget {
   QPushButton *start_ = nullptr, *stop_ = nullptr, *continue_ = nullptr, *step_ = nullptr,
               *close_ = nullptr;
   std::vector<std::pair<QString, QLineEdit*>> parameterBoxes_, readoutBoxes_;
-  std::map<Pace, QAction*> paceActions_;
-  QAction* faster_ = nullptr;
-  QAction* slower_ = nullptr;
+  std::unique_ptr<PaceActions> paces_;
 
   QTimer* timer_ = nullptr;
   std::unique_ptr<QtTimer> paced_;

@@ -5,29 +5,16 @@
 #include <cmath>
 
 #include "platform/number_text.h"
+#include "platform/round_step.h"
 
 namespace vantelo {
-namespace {
-
-double TickStep(double span) {
-  const double raw = span / 6;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) {
-      return m * power;
-    }
-  }
-  return 10 * power;
-}
-
-}  // namespace
 
 std::vector<AxisTick> AxisTicks(double low, double high) {
   std::vector<AxisTick> ticks;
   if (!(low < high) || !std::isfinite(high - low)) {
     return ticks;
   }
-  const double step = TickStep(high - low);
+  const double step = RoundStep((high - low) / 6);
   // As many significant digits as the largest label has above the step's
   // own last digit: every label then differs from its neighbours. Whole
   // numbers below a million are written out (10, not 1E+01), larger ones in

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "models/model.h"
+#include "platform/round_step.h"
 
 namespace vantelo {
 namespace {
@@ -20,22 +21,11 @@ bool Drawable(double v) {
 
 constexpr Colour kGridColour = RGB(225, 225, 225);
 
-// Lines at 1, 2 or 5 times a power of ten, about ten across the window.
-double GridStep(double span) {
-  const double raw = span / 10;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) {
-      return m * power;
-    }
-  }
-  return 10 * power;
-}
-
 void DrawGrid(Surface& s, double x0, double y0, double x1, double y1) {
   const double left = std::min(x0, x1), right = std::max(x0, x1);
   const double bottom = std::min(y0, y1), top = std::max(y0, y1);
-  const double step = GridStep(std::max(right - left, top - bottom));
+  // Lines about ten across the window.
+  const double step = RoundStep(std::max(right - left, top - bottom) / 10);
   if (!(step > 0) || !std::isfinite(step)) {
     return;
   }

@@ -103,6 +103,12 @@ class ExampleReadings {
   std::vector<ExampleColumn> columns_;
 };
 
+// The readings of an example whose readings start from the run's first state.
+template <class Readings>
+std::unique_ptr<ExampleReadings> ReadingsFrom(const Dadeza& start) {
+  return std::make_unique<Readings>(start);
+}
+
 struct Example {
   // The entry in the list ("0-Зенон"), and the description line by line, to
   // be joined with nothing in between; empty when there is none.

@@ -23,6 +23,7 @@
 #include "platform/csv.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "platform/round_step.h"
 
 namespace vantelo {
 namespace {
@@ -146,14 +147,7 @@ Axis MakeAxis(double low, double high) {
   Axis axis{low, high, {}, 6};
   const double magnitude = std::max(std::fabs(low), std::fabs(high));
   const double raw = std::max(high / 6 - low / 6, magnitude * 1e-15);
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  double step = 10 * power;
-  for (const double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= raw) {
-      step = m * power;
-      break;
-    }
-  }
+  const double step = RoundStep(raw);
   if (!std::isfinite(step) || step <= 0) {
     return axis;
   }

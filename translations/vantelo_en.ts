@@ -857,14 +857,6 @@ The box T shows the current time of the computational experiment, and the pictur
         <translation>Keys of the program</translation>
     </message>
     <message>
-        <source>Быстрее</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>Медленнее</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
         <source>Темп примера</source>
         <translation>Pace of the example</translation>
     </message>
@@ -1107,14 +1099,6 @@ Right mouse button: choose the pace; %1 and %2: faster and slower, %3: x1</trans
         <translation>Readouts</translation>
     </message>
     <message>
-        <source>Быстрее</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>Медленнее</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
         <source>Темп модели: </source>
         <translation>Pace of the model: </translation>
     </message>
@@ -1301,6 +1285,14 @@ Right mouse button: instruments and the pace; %1 and %2: faster and slower, %3: 
     <message>
         <source>Темп: медленнее</source>
         <translation>Pace: slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
     </message>
 </context>
 <context>
@@ -1697,22 +1689,6 @@ Right mouse button: instruments and the pace; %1 and %2: faster and slower, %3: 
     <message>
         <source>имя модели — латинские буквы, цифры, «_» и «-», а не «%1»</source>
         <translation>a model’s name is Latin letters, digits, “_” and “-”, not “%1”</translation>
-    </message>
-    <message>
-        <source>неверная %-запись в «%1»</source>
-        <translation>a faulty %-escape in “%1”</translation>
-    </message>
-    <message>
-        <source>«%1» без знака «=» и значения</source>
-        <translation>“%1” without “=” and a value</translation>
-    </message>
-    <message>
-        <source>«start» задан дважды</source>
-        <translation>“start” is given twice</translation>
-    </message>
-    <message>
-        <source>start может быть только 0 или 1, а не «%1»</source>
-        <translation>start can only be 0 or 1, not “%1”</translation>
     </message>
     <message>
         <source>параметр %1 задан дважды</source>

@@ -113,6 +113,34 @@ bool AllDigits(const QString& text) {
 
 }  // namespace
 
+std::variant<LinkParameter, LinkError> ReadLinkParameter(const QString& pair) {
+  const qsizetype eq = pair.indexOf(u'=');
+  const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
+  const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
+  if (!key || !value) {
+    return Fault(QCoreApplication::translate("ExampleLink", "неверная %-запись в «%1»").arg(pair));
+  }
+  if (eq < 0) {
+    return Fault(
+        QCoreApplication::translate("ExampleLink", "«%1» без знака «=» и значения").arg(*key));
+  }
+  return LinkParameter{*key, *value};
+}
+
+std::optional<LinkError> ReadStartValue(const QString& value, bool& seen, bool& start) {
+  if (seen) {
+    return Fault(QCoreApplication::translate("ExampleLink", "«start» задан дважды"));
+  }
+  if (value != u"0" && value != u"1") {
+    return Fault(
+        QCoreApplication::translate("ExampleLink", "start может быть только 0 или 1, а не «%1»")
+            .arg(value));
+  }
+  seen = true;
+  start = value == u"1";
+  return std::nullopt;
+}
+
 bool IsExampleLink(const QString& target) {
   return target.trimmed().startsWith(kScheme, Qt::CaseInsensitive);
 }
@@ -151,21 +179,15 @@ ExampleLinkParse ParseExampleLink(const QString& target) {
   }
   bool startSeen = false;
   for (const QString& pair : rest.mid(question + 1).split(u'&')) {
-    const qsizetype eq = pair.indexOf(u'=');
-    const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
-    const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
-    if (!key || !value) {
-      return Fault(
-          QCoreApplication::translate("ExampleLink", "неверная %-запись в «%1»").arg(pair));
+    const std::variant<LinkParameter, LinkError> read = ReadLinkParameter(pair);
+    if (const auto* error = std::get_if<LinkError>(&read)) {
+      return *error;
     }
-    if (eq < 0) {
-      return Fault(
-          QCoreApplication::translate("ExampleLink", "«%1» без знака «=» и значения").arg(*key));
+    const auto& [key, value] = std::get<LinkParameter>(read);
+    if (value.isEmpty()) {
+      return Fault(QCoreApplication::translate("ExampleLink", "у «%1» пустое значение").arg(key));
     }
-    if (value->isEmpty()) {
-      return Fault(QCoreApplication::translate("ExampleLink", "у «%1» пустое значение").arg(*key));
-    }
-    const QString k = key->toLower();
+    const QString k = key.toLower();
     if (const std::optional<LinkBox> box = BoxNamed(k)) {
       for (const ExampleLink::BoxValue& earlier : link.boxes) {
         if (earlier.box == *box) {
@@ -173,39 +195,32 @@ ExampleLinkParse ParseExampleLink(const QString& target) {
                            .arg(LinkBoxName(*box)));
         }
       }
-      const std::optional<double> v = LinkNumber(*value);
+      const std::optional<double> v = LinkNumber(value);
       if (!v) {
         return Fault(QCoreApplication::translate("ExampleLink", "«%1» для %2 — не число")
-                         .arg(*value, LinkBoxName(*box)));
+                         .arg(value, LinkBoxName(*box)));
       }
       link.boxes.push_back({*box, *v});
     } else if (k == u"slider" || k == u"slider1") {
       if (link.slider) {
         return Fault(QCoreApplication::translate("ExampleLink", "положение движка задано дважды"));
       }
-      if (!AllDigits(*value) || value->size() > 3 || value->toInt() > 100) {
+      if (!AllDigits(value) || value.size() > 3 || value.toInt() > 100) {
         return Fault(QCoreApplication::translate(
                          "ExampleLink", "положение движка «%1» — не целое число от 0 до 100")
-                         .arg(*value));
+                         .arg(value));
       }
-      link.slider = value->toInt();
+      link.slider = value.toInt();
     } else if (k == u"start") {
-      if (startSeen) {
-        return Fault(QCoreApplication::translate("ExampleLink", "«start» задан дважды"));
+      if (const std::optional<LinkError> error = ReadStartValue(value, startSeen, link.start)) {
+        return *error;
       }
-      if (*value != u"0" && *value != u"1") {
-        return Fault(
-            QCoreApplication::translate("ExampleLink", "start может быть только 0 или 1, а не «%1»")
-                .arg(*value));
-      }
-      startSeen = true;
-      link.start = *value == u"1";
     } else {
       return Fault(
           QCoreApplication::translate("ExampleLink",
                                       "неизвестное окошко или параметр «%1» (есть Text3..Text6, "
                                       "Alfa0, T, L, slider, start)")
-              .arg(*key));
+              .arg(key));
     }
   }
   return link;

@@ -62,6 +62,17 @@ std::optional<QString> DecodeLinkPart(const QString& part);
 // A number written with "." or "," (sign and exponent allowed), or nothing.
 std::optional<double> LinkNumber(const QString& text);
 
+// One "key=value" of a link's query, both percent-decoded, or why it cannot
+// be read.
+struct LinkParameter {
+  QString key;
+  QString value;
+};
+std::variant<LinkParameter, LinkError> ReadLinkParameter(const QString& pair);
+// The value of a link's "start" (0 or 1) into `start`, `seen` marking that
+// the link has given one; the reason when it is given twice or is neither.
+std::optional<LinkError> ReadStartValue(const QString& value, bool& seen, bool& start);
+
 // Whether the target uses the examples' own scheme ("vantelo:", any case).
 // Such a link is never handed to a web browser, even when it is malformed.
 bool IsExampleLink(const QString& target);

@@ -50,41 +50,28 @@ ModelLinkParse ParseModelLink(const QString& target) {
   }
   bool startSeen = false;
   for (const QString& pair : rest.mid(question + 1).split(u'&')) {
-    const qsizetype eq = pair.indexOf(u'=');
-    const std::optional<QString> key = DecodeLinkPart(pair.left(eq));
-    const std::optional<QString> value = DecodeLinkPart(eq < 0 ? QString() : pair.mid(eq + 1));
-    if (!key || !value) {
-      return Fault(QCoreApplication::translate("UserModel", "неверная %-запись в «%1»").arg(pair));
+    const std::variant<LinkParameter, LinkError> read = ReadLinkParameter(pair);
+    if (const auto* error = std::get_if<LinkError>(&read)) {
+      return *error;
     }
-    if (eq < 0) {
-      return Fault(
-          QCoreApplication::translate("UserModel", "«%1» без знака «=» и значения").arg(*key));
-    }
-    if (*key == u"start") {
-      if (startSeen) {
-        return Fault(QCoreApplication::translate("UserModel", "«start» задан дважды"));
+    const auto& [key, value] = std::get<LinkParameter>(read);
+    if (key == u"start") {
+      if (const std::optional<LinkError> error = ReadStartValue(value, startSeen, link.start)) {
+        return *error;
       }
-      if (*value != u"0" && *value != u"1") {
-        return Fault(
-            QCoreApplication::translate("UserModel", "start может быть только 0 или 1, а не «%1»")
-                .arg(*value));
-      }
-      startSeen = true;
-      link.start = *value == u"1";
       continue;
     }
     for (const auto& [earlier, v] : link.parameters) {
-      if (earlier == *key) {
-        return Fault(
-            QCoreApplication::translate("UserModel", "параметр %1 задан дважды").arg(*key));
+      if (earlier == key) {
+        return Fault(QCoreApplication::translate("UserModel", "параметр %1 задан дважды").arg(key));
       }
     }
-    const std::optional<double> v = LinkNumber(*value);
+    const std::optional<double> v = LinkNumber(value);
     if (!v) {
       return Fault(
-          QCoreApplication::translate("UserModel", "«%1» для %2 — не число").arg(*value, *key));
+          QCoreApplication::translate("UserModel", "«%1» для %2 — не число").arg(value, key));
     }
-    link.parameters.emplace_back(*key, *v);
+    link.parameters.emplace_back(key, *v);
   }
   return link;
 }

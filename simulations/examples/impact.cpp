@@ -223,9 +223,7 @@ const Example& ImpactExample() {
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .recorded = kRecorded,
-      .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
-        return std::make_unique<Readings>(start);
-      },
+      .readings = ReadingsFrom<Readings>,
       .linked = true,
   };
   return example;

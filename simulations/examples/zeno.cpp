@@ -151,9 +151,7 @@ const Example& ZenoExample() {
       .rightHandSide = RightHandSide<Forces<Dadeza>>,
       .uncheckedStep = UncheckedStep<Forces<UncheckedState>>,
       .recorded = kRecorded,
-      .readings = [](const Dadeza& start) -> std::unique_ptr<ExampleReadings> {
-        return std::make_unique<Readings>(start);
-      },
+      .readings = ReadingsFrom<Readings>,
       .linked = true,
   };
   return example;
